@@ -21,8 +21,6 @@ protected:
     CRecordingDC dc;
 };
 
-} // namespace
-
 TEST_F(DCDrawingTest, WindowDrawingMapsTheWorldYUpOntoTheClientArea)
 {
     CClientDCDrawing drawing(&dc, FALSE, 300, 200);
@@ -221,3 +219,5 @@ TEST(DCDrawingImageTest, FilletLeavesTheCornerOutsideTheCircle)
     EXPECT_EQ(at(10, 10), RGB(255, 255, 255)) << "outside the square";
     dc.SavePng("fillet.png");
 }
+
+} // namespace

@@ -72,8 +72,6 @@ std::string Grouped()
     return sep ? std::string("1") + sep + "234" + sep + "567" : std::string("1234567");
 }
 
-} // namespace
-
 TEST_F(PrintFileTest, HeaderCommentAndTextRunAreByteExact)
 {
     file.WriteText("ab");
@@ -318,3 +316,5 @@ TEST(PrintFileStorageTest, MellomfilChoosesMemoryOrATemporaryDiskFile)
     }
     CQvPrintFile::ReloadStorageSetting();
 }
+
+} // namespace

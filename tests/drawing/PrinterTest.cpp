@@ -110,8 +110,6 @@ protected:
     int column = 0;
 };
 
-} // namespace
-
 TEST_F(PrinterTest, TextFlowsOverPagesUnderHeadersAndAboveFooters)
 {
     file.WriteOpcode(opHeaderStart);
@@ -690,8 +688,6 @@ TEST_F(PrinterTest, PicturesLeftOpenHoldNoDeviceContextPastTheJob)
     }
 }
 
-namespace {
-
 // Values at the ends of the int range in the records of a file: the replay
 // must hold them within the device (the sanitizers see any overflow) and
 // still print the text after them.
@@ -732,8 +728,6 @@ void PrintTo(const OutOfRangeCase& c, std::ostream* os)
 
 class PrinterOutOfRangeTest : public PrinterTest, public testing::WithParamInterface<OutOfRangeCase> {};
 
-} // namespace
-
 TEST_P(PrinterOutOfRangeTest, ValuesAreHeldWithinTheDevice)
 {
     CQvPrintFile f;
@@ -752,3 +746,5 @@ TEST_P(PrinterOutOfRangeTest, ValuesAreHeldWithinTheDevice)
 
 INSTANTIATE_TEST_SUITE_P(Records, PrinterOutOfRangeTest, testing::ValuesIn(kOutOfRangeCases),
                          [](const testing::TestParamInfo<OutOfRangeCase>& c) { return c.param.name; });
+
+} // namespace

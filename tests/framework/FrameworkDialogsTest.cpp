@@ -27,8 +27,6 @@ CString Text(const CDialog& dialog, int nID)
     return text;
 }
 
-} // namespace
-
 TEST_F(FrameworkDialogsTest, AboutBoxShowsTheProgram)
 {
     test.dialogs.Script([](CDialog& dialog) {
@@ -167,3 +165,5 @@ TEST_F(FrameworkDialogsTest, DocumentInformationShownFromADocument)
         EXPECT_EQ(pDocument->IsModified() != FALSE, c.bModified != FALSE);
     }
 }
+
+} // namespace

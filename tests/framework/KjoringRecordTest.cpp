@@ -27,8 +27,6 @@ std::vector<int> BlankLines(CKjoringRecord* pRun)
     return lines;
 }
 
-} // namespace
-
 TEST_F(KjoringRecordTest, ANewRunTakesTheProjectSettings)
 {
     {
@@ -208,3 +206,5 @@ TEST_F(KjoringRecordTest, AFontOutsideItsLimitsIsRefusedByName)
     EXPECT_EQ(font.m_nSize, 16380);
     EXPECT_EQ(font.m_nColour, 0);
 }
+
+} // namespace

@@ -24,8 +24,6 @@
 
 namespace {
 
-const CString kArchiveError = "Feil har oppstått ved serialisering.\n";
-
 int CountFiles(const std::string& dir)
 {
     int n = 0;
@@ -95,8 +93,6 @@ void RunOnSmallStack(const std::function<void()>& fn)
     ::pthread_join(thread, nullptr);
     ::pthread_attr_destroy(&attributes);
 }
-
-} // namespace
 
 // Every truncation of a document is refused with one message, and leaves
 // no document and nothing of what was read (the leak checker watches).
@@ -685,3 +681,5 @@ TEST_F(QmtDocumentTest, ClosingDeletesTheDocument)
     EXPECT_TRUE(program.docTemplate.GetDocuments().empty());
     EXPECT_EQ(CQvDataSource::GetDocumentMode(), QV_MODE_NORMAL);
 }
+
+} // namespace

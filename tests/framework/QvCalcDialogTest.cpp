@@ -30,8 +30,6 @@ protected:
     DialogTestProgram test;
 };
 
-} // namespace
-
 TEST_F(QvCalcDialogTest, WindowPerCancelSetting)
 {
     for (const int nSetting : {0, 1, 2}) {
@@ -114,3 +112,5 @@ TEST_F(QvCalcDialogTest, EscapeWithoutCancelAsksFirst)
               "Datafilen blir korrupt hvis du avbryter beregningen. Du må avslutte programmet uten å lagre. "
               "Vil du avbryte?");
 }
+
+} // namespace

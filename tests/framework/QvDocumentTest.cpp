@@ -20,8 +20,6 @@ std::string Le32(std::uint32_t v)
     return {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
 }
 
-const CString kArchiveError = "Feil har oppstått ved serialisering.\n";
-
 class QvDocumentTest : public testing::Test {
 protected:
     // A sample written by the program of another type, norm or version.
@@ -42,8 +40,6 @@ protected:
 
     CTestProgram program;
 };
-
-} // namespace
 
 TEST_F(QvDocumentTest, HeaderBytes)
 {
@@ -336,3 +332,5 @@ TEST_F(QvDocumentTest, TheDocumentInformation)
     CQvDocumentInfo::Apply(*pDocument, "Prøve");
     EXPECT_TRUE(pDocument->IsModified());
 }
+
+} // namespace

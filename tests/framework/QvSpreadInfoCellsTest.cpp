@@ -42,8 +42,6 @@ protected:
     CRowSourceInfo info;
 };
 
-} // namespace
-
 TEST_F(QvSpreadInfoCellsTest, ACellShowsTheRecordItsColumnNames)
 {
     fixed.m_name = "fast";
@@ -106,3 +104,5 @@ TEST_F(QvSpreadInfoCellsTest, SmallestAndLargestOfAColumn)
     info.GetMinMaxText(9, lo, hi, 0, 0);
     EXPECT_TRUE(lo.IsEmpty() && hi.IsEmpty());
 }
+
+} // namespace

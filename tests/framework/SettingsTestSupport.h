@@ -5,11 +5,10 @@
 #include "platform/core/ResourceModule.h"
 #include "platform/core/StringTable.h"
 #include "tests/support/EnvVarScope.h"
+#include "tests/support/FileBytes.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 // Points the program profile at a key for a scope.
@@ -26,16 +25,3 @@ public:
 private:
     CString m_old;
 };
-
-inline std::string ReadFileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-inline void WriteFileBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}

@@ -3,8 +3,6 @@
 #include "platform/core/Archive.h"
 
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 
 IMPLEMENT_SERIAL(CProgEntry, CQvRecord, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_SERIAL(CProgRun, CKjoringRecord, VERSIONABLE_SCHEMA | 510)
@@ -126,17 +124,4 @@ void FillEntry(CProgEntry* pEntry, int nSeed)
     name.Format("Bjelke æøå %d", nSeed);
     pEntry->SetFieldString(name, CProgEntry::F_NAME);
     pEntry->SetFieldTime(CTime(std::time_t(1000000000 + nSeed)), CProgEntry::F_TIME);
-}
-
-Bytes ReadFileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void WriteFileBytes(const std::string& path, const Bytes& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
 }

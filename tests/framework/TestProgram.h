@@ -17,6 +17,7 @@
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/View.h"
 #include "resources/framework_resourcesIds.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/TempConfigRoot.h"
 
@@ -228,7 +229,8 @@ struct DocumentCloser {
 };
 using DocumentPtr = std::unique_ptr<CProgDocument, DocumentCloser>;
 
+// The start of the message on a file the archive cannot read.
+inline const CString kArchiveError = "Feil har oppstått ved serialisering.\n";
+
 // Fills an entry with values of every type.
 void FillEntry(CProgEntry* pEntry, int nSeed);
-Bytes ReadFileBytes(const std::string& path);
-void WriteFileBytes(const std::string& path, const Bytes& bytes);

@@ -30,6 +30,7 @@
 #include "steel/tables/ProLibProfilTabellHolder.h"
 #include "steel/tables/StalProfilKjoringRec.h"
 #include "tests/framework/DocumentTestSupport.h"
+#include "tests/framework/TypedValueFlags.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/TempConfigRoot.h"
 
@@ -45,9 +46,6 @@ const CResourceModule& QvFrameworkResources();
 
 class CArchive;
 class CStlProfil;
-
-// Put flags of a value the user typed.
-constexpr DWORD kTyped = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
 
 // A holder with the steel tables' flags: field 3 rolled, field 4
 // hot-finished.
@@ -176,6 +174,9 @@ extern const SIProfilRow kHeaTestRows[3];
 struct SSectionForces {
     double n = 0, mz = 0, my = 0, vz = 0, vy = 0, t = 0;
 };
+// A compression of 100 kN alone, and a moment of 100 kNm about y alone.
+inline const SSectionForces kCompression{-100.0f};
+inline const SSectionForces kBending{0, 0, 100.0f};
 
 class CSteelTestPoint {
 public:

@@ -19,7 +19,7 @@
 
 namespace {
 
-using E = CSoylOpplQvElem;
+using Column = CSoylOpplQvElem;
 
 enum class ESketch { plain, rectangular, circular };
 
@@ -121,14 +121,14 @@ TEST_F(SoylOpplQvViewTest, TheControlsFollowTheKind)
         std::vector<SKind> kinds;
     };
     const SCase cases[] = {
-        {int(EProgramKind::statics), {{"Generell", E::typeGeneral, kGeneral}}},
+        {int(EProgramKind::statics), {{"Generell", Column::typeGeneral, kGeneral}}},
         {int(EProgramKind::columns),
-         {{"Rektangulær", E::typeRectangular, {false, true, true, true, true, false, ESketch::rectangular}},
-          {"Sirkulær", E::typeCircular, {false, false, true, false, true, true, ESketch::circular}},
-          {"Generell", E::typeGeneral, kGeneral}}},
+         {{"Rektangulær", Column::typeRectangular, {false, true, true, true, true, false, ESketch::rectangular}},
+          {"Sirkulær", Column::typeCircular, {false, false, true, false, true, true, ESketch::circular}},
+          {"Generell", Column::typeGeneral, kGeneral}}},
         {int(EProgramKind::walls),
-         {{"Vegg", E::typeWall, {false, true, true, false, false, false, ESketch::plain}},
-          {"Generell", E::typeGeneral, kGeneral}}},
+         {{"Vegg", Column::typeWall, {false, true, true, false, false, false, ESketch::plain}},
+          {"Generell", Column::typeGeneral, kGeneral}}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "program kind " << c.nProgramKind);
@@ -141,12 +141,12 @@ TEST_F(SoylOpplQvViewTest, TheControlsFollowTheKind)
         for (const SKind& kind : c.kinds)
             texts.emplace_back(kind.pszText);
         EXPECT_EQ(Kinds(), texts);
-        E* pColumn = dynamic_cast<E*>(Columns()->GetAt(Columns()->GetCount() - 1));
+        Column* pColumn = dynamic_cast<Column*>(Columns()->GetAt(Columns()->GetCount() - 1));
         for (std::size_t n = c.kinds.size(); n-- > 0;) {
             const SKind& kind = c.kinds[n];
             SCOPED_TRACE(kind.pszText);
             ChooseKind(int(n));
-            EXPECT_EQ(pColumn->GetFieldInt(E::fldType), kind.nType);
+            EXPECT_EQ(pColumn->GetFieldInt(Column::fldType), kind.nType);
             EXPECT_EQ(Controls(), kind.controls);
             // b, where shown, can be typed.
             if (kind.controls.bWidth) {
@@ -172,7 +172,7 @@ TEST_F(SoylOpplQvViewTest, AKindNotOfferedCountsAsGeneralAndUndoFollows)
 
     // A wall, which this run does not offer, written by a file; the form
     // pages back to it from the next column.
-    Columns()->GetAt(0)->SetFieldInt(E::typeWall, E::fldType);
+    Columns()->GetAt(0)->SetFieldInt(Column::typeWall, Column::fldType);
     NewColumn();
     ClickNav(navPrevious);
     ASSERT_TRUE(View());
@@ -196,17 +196,17 @@ TEST_F(SoylOpplQvViewTest, ARectangularColumnIsEnteredThroughTheForm)
     TypeInto(IDC_SOYLOPPL_MODULUS, "30000");
     TypeInto(IDC_KB_COLUMN_HEIGHT, "400");
     TypeInto(IDC_KB_COLUMN_WIDTH, "250");
-    auto* pColumn = dynamic_cast<E*>(Columns()->GetAt(0));
+    auto* pColumn = dynamic_cast<Column*>(Columns()->GetAt(0));
     ASSERT_TRUE(pColumn);
     EXPECT_EQ(pColumn->GetName(), "S1");
-    EXPECT_EQ(pColumn->GetFieldInt(E::fldType), E::typeRectangular);
-    EXPECT_EQ(pColumn->GetFieldFloat(E::fldLength), 3500.0f);
-    EXPECT_EQ(pColumn->GetFieldFloat(E::fldFixity), 1.0f);
-    EXPECT_EQ(pColumn->GetFieldFloat(E::fldModulus), 30000.0f);
-    EXPECT_EQ(pColumn->GetFieldFloat(E::fldHeight), 400.0f);
-    EXPECT_EQ(pColumn->GetFieldFloat(E::fldWidth), 250.0f);
+    EXPECT_EQ(pColumn->GetFieldInt(Column::fldType), Column::typeRectangular);
+    EXPECT_EQ(pColumn->GetFieldFloat(Column::fldLength), 3500.0f);
+    EXPECT_EQ(pColumn->GetFieldFloat(Column::fldFixity), 1.0f);
+    EXPECT_EQ(pColumn->GetFieldFloat(Column::fldModulus), 30000.0f);
+    EXPECT_EQ(pColumn->GetFieldFloat(Column::fldHeight), 400.0f);
+    EXPECT_EQ(pColumn->GetFieldFloat(Column::fldWidth), 250.0f);
     // b h³ / 12
-    EXPECT_FLOAT_EQ(pColumn->GetFieldFloat(E::fldInertia), 250.0f * 400.0f * 400.0f * 400.0f / 12.0f);
+    EXPECT_FLOAT_EQ(pColumn->GetFieldFloat(Column::fldInertia), 250.0f * 400.0f * 400.0f * 400.0f / 12.0f);
     EXPECT_EQ(Shown(IDC_SOYLOPPL_INERTIA), "1,33e+09");
     EXPECT_FALSE(Control(IDC_SOYLOPPL_INERTIA)->IsWindowEnabled());
     EXPECT_EQ(Controls().sketch, ESketch::rectangular);

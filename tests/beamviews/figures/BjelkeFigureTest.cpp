@@ -46,8 +46,6 @@ public:
     int changes = 0;
 };
 
-} // namespace
-
 class BjelkeFigureTest : public FigureFixture {
 protected:
     void TearDown() override
@@ -229,3 +227,5 @@ TEST_F(BjelkeFigureTest, EnsureVisibleCentresTheObject)
     const POINT centre = Device(30500.0f, 0.0f);
     EXPECT_NEAR(centre.x, client.right / 2, 2);
 }
+
+} // namespace

@@ -49,11 +49,6 @@
 
 namespace {
 
-const char* const kResults = "Statikkresultater";
-const char* const kExtremes = "Ekstremverdier";
-const char* const kSingle = "Enkeltkombinasjoner";
-const char* const kVertical = "Snittkrefter vertikalt";
-
 class BeamGraphicsWorkflowTest : public ResultViewsFixture {
 protected:
     CKnuteOpplKBGrafView* Editor() const

@@ -15,10 +15,10 @@
 
 namespace {
 
-const int kSpans = IDC_KB_SPAN_FORCE_GRID, kSections = IDC_KB_SECTION_FORCE_GRID,
-          kDisplacements = IDC_KB_DISPLACEMENT_GRID, kSupports = IDC_KB_SUPPORT_FORCE_GRID;
+const int kSpanForces = IDC_KB_SPAN_FORCE_GRID, kSectionForces = IDC_KB_SECTION_FORCE_GRID,
+          kDisplacements = IDC_KB_DISPLACEMENT_GRID, kSupportForces = IDC_KB_SUPPORT_FORCE_GRID;
 
-std::unique_ptr<CSkisseTegneInfo> MakeSketch(const std::string& name)
+std::unique_ptr<CSkisseTegneInfo> MakeResultSketch(const std::string& name)
 {
     if (name == "forces")
         return std::make_unique<CKrefterTegneInfo>();
@@ -29,42 +29,42 @@ std::unique_ptr<CSkisseTegneInfo> MakeSketch(const std::string& name)
 
 const std::vector<SExpectedFigure> kMidSpanMoment = {{"Arc", 300, 225, 500, 25}, {"Arc", 500, 225, 700, 25}};
 
-const SFocusCase kFocusCases[] = {
-    {"forces", kSpans, IDS_SPAN_X, {"x(mm)"}, {{"LineTo", 70, -75, 500, -75}}},
-    {"forces", kSections, IDS_SNITT_X, {"x(mm)"}, {{"LineTo", 70, -75, 500, -75}}},
+const SFocusCase kResultFocusCases[] = {
+    {"forces", kSpanForces, IDS_SPAN_X, {"x(mm)"}, {{"LineTo", 70, -75, 500, -75}}},
+    {"forces", kSectionForces, IDS_SNITT_X, {"x(mm)"}, {{"LineTo", 70, -75, 500, -75}}},
     // The span's largest moment and the sections' moments share a symbol.
-    {"forces", kSpans, IDS_SPAN_MF, {"M", "M"}, kMidSpanMoment},
-    {"forces", kSections, IDS_TILHOR_MAX_MOMENT, {"M", "M"}, kMidSpanMoment},
-    {"forces", kSections, IDS_TILHOR_MIN_MOMENT, {"M", "M"}, kMidSpanMoment},
+    {"forces", kSpanForces, IDS_SPAN_MF, {"M", "M"}, kMidSpanMoment},
+    {"forces", kSectionForces, IDS_TILHOR_MAX_MOMENT, {"M", "M"}, kMidSpanMoment},
+    {"forces", kSectionForces, IDS_TILHOR_MIN_MOMENT, {"M", "M"}, kMidSpanMoment},
     {"forces",
-     kSections,
+     kSectionForces,
      IDS_TILHOR_MIN_SHEAR,
      {"V", "V"},
      {{"LineTo", 450, 200, 450, 50}, {"LineTo", 550, 50, 550, 200}}},
-    {"forces", kSpans, IDS_SPAN_MV, {"M", "M"}, {{"Arc", -30, 225, 170, 25}, {"Arc", 170, 225, 370, 25}}},
-    {"forces", kSpans, IDS_SPAN_VV, {"V", "V"}, {{"LineTo", 120, 200, 120, 50}, {"LineTo", 220, 50, 220, 200}}},
-    {"forces", kSpans, IDS_SPAN_MH, {"M", "M"}, {{"Arc", 630, 225, 830, 25}, {"Arc", 830, 225, 1030, 25}}},
-    {"forces", kSpans, IDS_SPAN_VH, {"V", "V"}, {{"LineTo", 780, 200, 780, 50}, {"LineTo", 880, 50, 880, 200}}},
+    {"forces", kSpanForces, IDS_SPAN_MV, {"M", "M"}, {{"Arc", -30, 225, 170, 25}, {"Arc", 170, 225, 370, 25}}},
+    {"forces", kSpanForces, IDS_SPAN_VV, {"V", "V"}, {{"LineTo", 120, 200, 120, 50}, {"LineTo", 220, 50, 220, 200}}},
+    {"forces", kSpanForces, IDS_SPAN_MH, {"M", "M"}, {{"Arc", 630, 225, 830, 25}, {"Arc", 830, 225, 1030, 25}}},
+    {"forces", kSpanForces, IDS_SPAN_VH, {"V", "V"}, {{"LineTo", 780, 200, 780, 50}, {"LineTo", 880, 50, 880, 200}}},
     // A section column in the span grid, a column without a part.
-    {"forces", kSpans, IDS_TILHOR_MAX_MOMENT, {}, {}},
-    {"forces", kSections, IDS_TILHOR_MAX_AXIAL, {}, {}},
+    {"forces", kSpanForces, IDS_TILHOR_MAX_MOMENT, {}, {}},
+    {"forces", kSectionForces, IDS_TILHOR_MAX_AXIAL, {}, {}},
     {"displacements", kDisplacements, IDS_PRINT_DISPLACEMENT_G, {"fvmax(mm)"}, {{"LineTo", 290, 30, 290, 100}}},
     {"displacements", kDisplacements, IDS_PRINT_DISPLACEMENT_MAX, {"fvmax(mm)"}, {{"LineTo", 290, 30, 290, 100}}},
     {"displacements", kDisplacements, IDS_PRINT_DISPLACEMENT_MIN, {"fvmin(mm)"}, {{"LineTo", 710, 150, 710, 220}}},
     {"displacements", kDisplacements, IDS_PRINT_DISPLACEMENT_HMAX, {}, {}},
-    {"supports", kSupports, IDS_SUPPORT_MAX_MOMENT, {"M"}, {{"Arc", 400, 500, 600, 300}}},
-    {"supports", kSupports, IDS_SUPPORT_MIN_MOMENT, {"M"}, {{"Arc", 400, 500, 600, 300}}},
-    {"supports", kSupports, IDS_SUPPORT_MAX_VERTICAL, {"N"}, {{"LineTo", 500, 500, 500, 400}}},
-    {"supports", kSupports, IDS_SUPPORT_MIN_VERTICAL, {"N"}, {{"LineTo", 500, 500, 500, 400}}},
-    {"supports", kSupports, IDS_SUPPORT_MAX_AXIAL, {}, {}},
-    {"supports", kSpans, IDS_SUPPORT_MAX_MOMENT, {}, {}},
+    {"supports", kSupportForces, IDS_SUPPORT_MAX_MOMENT, {"M"}, {{"Arc", 400, 500, 600, 300}}},
+    {"supports", kSupportForces, IDS_SUPPORT_MIN_MOMENT, {"M"}, {{"Arc", 400, 500, 600, 300}}},
+    {"supports", kSupportForces, IDS_SUPPORT_MAX_VERTICAL, {"N"}, {{"LineTo", 500, 500, 500, 400}}},
+    {"supports", kSupportForces, IDS_SUPPORT_MIN_VERTICAL, {"N"}, {{"LineTo", 500, 500, 500, 400}}},
+    {"supports", kSupportForces, IDS_SUPPORT_MAX_AXIAL, {}, {}},
+    {"supports", kSpanForces, IDS_SUPPORT_MAX_MOMENT, {}, {}},
 };
 
 class ResultSketchTest : public FigureFixture {};
 
 TEST_F(ResultSketchTest, TheFocusedColumnHighlightsItsPartAlone)
 {
-    ExpectFocusedParts(kFocusCases, MakeSketch, Colour(colourSelectedObject));
+    ExpectFocusedParts(kResultFocusCases, MakeResultSketch, Colour(colourSelectedObject));
 }
 
 // Supports filled in colour 10, the beam in 9, outlines in 8; the forces'
@@ -74,7 +74,7 @@ TEST_F(ResultSketchTest, TheSketchesTakeTheGraphicColoursByNumber)
     DistinctColours();
     for (const char* pszName : {"forces", "displacements", "supports"}) {
         SCOPED_TRACE(pszName);
-        std::unique_ptr<CSkisseTegneInfo> pSketch = MakeSketch(pszName);
+        std::unique_ptr<CSkisseTegneInfo> pSketch = MakeResultSketch(pszName);
         SRecordedSketch drawn(500, 500);
         pSketch->Draw(nullptr, drawn.drawing);
         std::vector<COLORREF> fills;
@@ -107,8 +107,8 @@ TEST_F(ResultSketchTest, EverySketchFillsThePictureAndLeavesTheDrawingAsItFoundI
     const COLORREF pen = RGB(1, 2, 3), brush = RGB(4, 5, 6), text = RGB(7, 8, 9);
     for (const char* pszName : {"forces", "displacements", "supports"}) {
         SCOPED_TRACE(pszName);
-        std::unique_ptr<CSkisseTegneInfo> pSketch = MakeSketch(pszName);
-        pSketch->SetHelp(nullptr, 0, kSpans, IDS_SPAN_MF);
+        std::unique_ptr<CSkisseTegneInfo> pSketch = MakeResultSketch(pszName);
+        pSketch->SetHelp(nullptr, 0, kSpanForces, IDS_SPAN_MF);
         SRecordedSketch drawn(400, 400);
         drawn.drawing.SelectPen(int(PS_SOLID), 3, pen, TRUE);
         drawn.drawing.SelectSolidBrush(brush, TRUE);

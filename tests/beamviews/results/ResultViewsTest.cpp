@@ -24,13 +24,6 @@
 
 namespace {
 
-const char* const kResults = "Statikkresultater";
-const char* const kExtremes = "Ekstremverdier";
-const char* const kSingle = "Enkeltkombinasjoner";
-const char* const kVertical = "Snittkrefter vertikalt";
-const char* const kHorizontal = "Snittkrefter horisontalt";
-const char* const kDisplacement = "Forskyvning";
-const char* const kSupports = "Oppleggskrefter";
 const std::string kUltimateTitle = "Ekstremverdier fra alle bruddkombinasjoner";
 const std::string kServiceTitle = "Ekstremverdier fra alle brukskombinasjoner";
 

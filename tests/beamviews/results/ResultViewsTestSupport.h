@@ -17,6 +17,15 @@
 class CListOrItemView;
 class CSpreadControl;
 
+// The nodes of the result branch of the object tree.
+inline const char* const kResults = "Statikkresultater";
+inline const char* const kExtremes = "Ekstremverdier";
+inline const char* const kSingle = "Enkeltkombinasjoner";
+inline const char* const kVertical = "Snittkrefter vertikalt";
+inline const char* const kHorizontal = "Snittkrefter horisontalt";
+inline const char* const kDisplacement = "Forskyvning";
+inline const char* const kSupports = "Oppleggskrefter";
+
 class ResultViewsFixture : public PropertiesFixture {
 protected:
     void SetUp() override;

@@ -39,8 +39,6 @@ protected:
     CQmtPrintFile file;
 };
 
-} // namespace
-
 TEST_F(QmtPrintFileTest, PageSetUpComesFromTheRunRecord)
 {
     run.m_fTopMargin = 12.7f;
@@ -284,3 +282,5 @@ TEST_F(QmtPrintFileTest, TheLargestBlankLineCountsStillPrintTheWholeReport)
         EXPECT_LE(replay.result.nDocumentPages, 40) << "the body keeps its room on every page";
     }
 }
+
+} // namespace

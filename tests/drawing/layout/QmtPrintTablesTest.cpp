@@ -79,8 +79,6 @@ protected:
     CQmtPrintFile file;
 };
 
-} // namespace
-
 TEST_F(QmtPrintTablesTest, DecimalsComeFromTheFieldFormat)
 {
     Rows rows{{"a", 1.0f}};
@@ -208,3 +206,5 @@ TEST_F(QmtPrintTablesTest, GroupsOfDifferentLengthsShareTheirLines)
     EXPECT_TRUE(replay.Find("Gruppe"));
     EXPECT_EQ(file.GetGroupCount(), 0);
 }
+
+} // namespace

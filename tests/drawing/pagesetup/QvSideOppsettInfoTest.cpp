@@ -37,8 +37,6 @@ int FontSize(CKjoringRecord& run, int n)
     return nSize;
 }
 
-} // namespace
-
 TEST_F(QvSideOppsettInfoTest, OkWritesTheWorkingCopyBackAndMarksTheDocument)
 {
     CKjoringRecord& run = report.Run();
@@ -179,3 +177,5 @@ TEST_F(QvSideOppsettInfoTest, SettingsFillOnlyTheEntriesTheWorkingCopyHas)
     ASSERT_TRUE(fresh.LoadStandard());
     EXPECT_EQ(fresh.m_fBottomMargin, 8.0f);
 }
+
+} // namespace

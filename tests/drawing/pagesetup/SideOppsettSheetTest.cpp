@@ -77,8 +77,6 @@ protected:
     std::vector<CScriptedDialogResponder::Step> m_nested; // the dialogs the sheet opens
 };
 
-} // namespace
-
 TEST_F(SideOppsettSheetTest, OkAppliesTheEditsAndMarksTheDocumentCancelLeavesItUntouched)
 {
     const struct {
@@ -299,3 +297,5 @@ TEST_F(SideOppsettSheetTest, TheStandardPageLayoutKeepsTheShownMargin)
     });
     EXPECT_EQ(Run().m_fTopMargin, 10.0f);
 }
+
+} // namespace

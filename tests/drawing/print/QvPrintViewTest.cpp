@@ -107,8 +107,6 @@ protected:
     CPrintingFrame* m_pFrame = nullptr;
 };
 
-} // namespace
-
 TEST_F(QvPrintViewTest, AFinishedFileIsPrinted)
 {
     m_pFrame->PrintDocument(nullptr);
@@ -227,3 +225,5 @@ TEST_F(QvPrintViewTest, TheStatusBarIsIdleAgainAfterAPreviewAndAPrint)
     CUiTest::ProcessEvents();
     EXPECT_EQ(m_pFrame->m_nIDTracking, AFX_IDS_IDLEMESSAGE) << "after a preview that followed a print";
 }
+
+} // namespace

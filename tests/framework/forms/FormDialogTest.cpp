@@ -63,8 +63,6 @@ protected:
     std::unique_ptr<CFormTestDialog> m_pDialog;
 };
 
-} // namespace
-
 TEST_F(FormDialogTest, ControlsShowTheirFields)
 {
     test.Item()->m_name = "Bjelke";
@@ -500,3 +498,5 @@ TEST_F(FormDialogTest, StoringAllFieldsReportsEachRefusalOnce)
     EXPECT_EQ(test.program.responder.GetCount(), 2);
     EXPECT_EQ(CWnd::GetFocus(), Item(dialog, IDC_T_REF));
 }
+
+} // namespace

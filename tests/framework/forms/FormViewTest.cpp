@@ -74,8 +74,6 @@ protected:
     CItemForm m_view{test.info};
 };
 
-} // namespace
-
 TEST_F(FormViewTest, FieldsStoreAndShowTheirRecord)
 {
     test.Item()->m_name = "Søyle";
@@ -181,8 +179,6 @@ TEST_F(FormViewTest, EditCommandsFollowTheFocusedField)
     EXPECT_FALSE(RoutedEnabled(ID_EDIT_CUT)); // read-only
 }
 
-namespace {
-
 // The form in a document window of the main window, its message boxes
 // real ones: they take the activation, and the document window puts back
 // the focus it had when the main window gets the activation again.
@@ -236,8 +232,6 @@ protected:
     CItemForm m_view{test.info};
 };
 
-} // namespace
-
 // A value outside the limits refused with "Nei" leaves the focus in the
 // field with the text to correct, also after the focus change that Tab
 // began and the activation the box gave back; leaving again asks again,
@@ -279,3 +273,5 @@ TEST_F(FormInDocumentWindowTest, ARefusedTextThatLosesTheFocusShowsTheStoredValu
     EXPECT_EQ(Int()->GetWindowText(), "6");
     EXPECT_EQ(test.Item()->m_int, 6);
 }
+
+} // namespace

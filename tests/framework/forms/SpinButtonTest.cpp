@@ -33,8 +33,6 @@ protected:
     std::unique_ptr<CFormTestDialog> m_pDialog;
 };
 
-} // namespace
-
 TEST_F(SpinButtonTest, StepsWithinTheLimits)
 {
     struct Case {
@@ -120,3 +118,5 @@ TEST_F(SpinButtonTest, ArrowsAndKeysOfTheUpDownControlStep)
     }
     EXPECT_TRUE(pBuddy->IsEdited());
 }
+
+} // namespace

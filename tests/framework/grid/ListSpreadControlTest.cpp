@@ -85,8 +85,6 @@ protected:
     CListOwnerDialog dialog;
 };
 
-} // namespace
-
 TEST_F(ListSpreadControlTest, ListGridReportsEachRowChangeOnce)
 {
     SpreadTestProgram test{"a", "b", "c"};
@@ -152,3 +150,5 @@ TEST_F(ListSpreadControlTest, DynamicNodeListGrowsOnItsLastLine)
     EXPECT_EQ(grid.shown[0].second, 0);
     EXPECT_EQ(test.Undo().GetUndoName(), UINT(IDS_ACTION_INSERT));
 }
+
+} // namespace

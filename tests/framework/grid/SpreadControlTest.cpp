@@ -63,8 +63,6 @@ protected:
     std::unique_ptr<CSpreadTestDialog> m_pDialog;
 };
 
-} // namespace
-
 TEST_F(SpreadControlTest, ShowsRecordsAndTheNewLine)
 {
     SpreadTestProgram test{"a", "b", "c"};
@@ -618,8 +616,6 @@ TEST_F(SpreadControlTest, ChangeBracketsRefreshOnce)
     dialog.DestroyWindow();
 }
 
-namespace {
-
 // A pane of the three-way frame that notes the records it is told to select.
 class CSelectRecordPane : public CView {
     DECLARE_DYNCREATE(CSelectRecordPane)
@@ -650,8 +646,6 @@ public:
     const CRuntimeClass* GetAlfaViewClass() const override { return RUNTIME_CLASS(CSelectRecordPane); }
     const CRuntimeClass* GetGraphicViewClass() const override { return RUNTIME_CLASS(CSelectRecordPane); }
 };
-
-} // namespace
 
 TEST_F(SpreadControlTest, WithSynchronisedSelectionTheActivatedRecordGoesToTheOtherPanes)
 {
@@ -697,8 +691,6 @@ TEST_F(SpreadControlTest, WithSynchronisedSelectionTheActivatedRecordGoesToTheOt
     CUiTest::ProcessEvents();
 }
 
-namespace {
-
 // The grid's form, noting the commands it receives.
 class CCommandNotingDialog : public CSpreadTestDialog {
 public:
@@ -713,8 +705,6 @@ protected:
         return CSpreadTestDialog::OnCommand(wParam, lParam);
     }
 };
-
-} // namespace
 
 TEST_F(SpreadControlTest, TheContextMenuOffersTheEditCommandsAndSendsTheChosenOne)
 {
@@ -734,8 +724,6 @@ TEST_F(SpreadControlTest, TheContextMenuOffersTheEditCommandsAndSendsTheChosenOn
     EXPECT_EQ(items, (std::vector<CString>{"Klipp ut", "Kopier", "Lim inn", "Slett", "Sett inn"}));
     EXPECT_EQ(pDialog->commands, std::vector<UINT>{ID_QV_DELETE_ROWS}) << "the chosen command goes to the grid's parent";
 }
-
-namespace {
 
 // A destination that notes the selections another binding of the list
 // announces.
@@ -760,8 +748,6 @@ public:
 
     std::vector<SNote> notes;
 };
-
-} // namespace
 
 // Whole rows selected in the grid are announced to the other bindings of
 // the list: first row, count, and options 2 on the first block, 1 on each
@@ -790,3 +776,5 @@ TEST_F(SpreadControlTest, SelectedRowBlocksAreAnnouncedToTheOtherBindings)
     EXPECT_EQ(last, (std::vector<CSelectionNotes::SNote>{{1, 2, 2}, {4, 2, 1 | 4}}));
     other.Reset();
 }
+
+} // namespace

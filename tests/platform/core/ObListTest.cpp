@@ -44,8 +44,6 @@ protected:
     CObList list;
 };
 
-} // namespace
-
 TEST_F(ObListTest, EmptyListHasNoPositions)
 {
     ExpectOrder(list, {});
@@ -173,3 +171,5 @@ TEST_F(ObListTest, DoesNotOwnItsObjects)
     list.RemoveAll();
     EXPECT_TRUE(list.IsEmpty());
 }
+
+} // namespace

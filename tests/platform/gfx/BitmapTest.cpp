@@ -5,14 +5,13 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/ImageDC.h"
 #include "platform/gfx/RecordingDC.h"
+#include "tests/platform/gfx/PlainColours.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 constexpr COLORREF kBackground = 0x40C080;
-constexpr COLORREF kBlack = 0x000000;
-constexpr COLORREF kWhite = 0xFFFFFF;
 
 } // namespace
 

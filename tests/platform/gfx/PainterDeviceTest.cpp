@@ -3,6 +3,7 @@
 #include "platform/gfx/ImageDC.h"
 #include "platform/gfx/PdfDC.h"
 
+#include "tests/platform/gfx/PlainColours.h"
 #include "tests/support/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,6 @@
 #include <sstream>
 
 namespace {
-
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kBlack = 0x000000;
 
 // The horizontal extent of the non-white pixels in a band of rows.
 std::pair<int, int> InkColumns(const CImageDC& dc, int top, int bottom)

@@ -36,8 +36,6 @@ protected:
     CResourceModuleScope m_resources{QvTestUiResources()};
 };
 
-} // namespace
-
 TEST_F(CursorTest, APictureKeepsItsSizeAndHotSpotForTheProgramsLife)
 {
     const HCURSOR hPen = LoadCursorResource(IDC_TEST_PEN);
@@ -96,3 +94,5 @@ TEST_F(CursorTest, AWindowShowsThePictureOverItsClientArea)
     EXPECT_EQ(CUiTest::ClientCursor(&wnd), IDC_ARROW);
     wnd.DestroyWindow();
 }
+
+} // namespace

@@ -43,8 +43,6 @@ protected:
     CCountingWnd wnd;
 };
 
-} // namespace
-
 TEST_F(GuiThreadTest, AWindowCallOffTheGuiThreadEndsTheProgramNamingTheCall)
 {
     CCountingWnd headless; // no toolkit window: the call is as wrong
@@ -95,3 +93,5 @@ TEST_F(GuiThreadTest, ALargeStackWorkerHandsItsWindowCallsToTheGuiThread)
     EXPECT_EQ(wnd.count, 1);
     EXPECT_DEATH(CLargeStack::Run([this] { wnd.SendMessage(WM_TEST_COUNT); }), "CWnd::SendMessage\\(0x8005\\)");
 }
+
+} // namespace

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr const char* kSection = "MainToolBar";
+constexpr const char* kToolBarSection = "MainToolBar";
 constexpr UINT kSecondBarId = 0xE80A;
 
 class ToolBarStateTest : public testing::Test {
@@ -126,18 +126,18 @@ TEST_F(ToolBarStateTest, PlacesComeBackInANewFrame)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(OpenFrame());
-        EXPECT_FALSE(m_pFrame->LoadBarState(kSection)) << "nothing saved yet";
+        EXPECT_FALSE(m_pFrame->LoadBarState(kToolBarSection)) << "nothing saved yet";
         for (const auto& [pBar, dwSide] : {std::pair{m_bars[0].get(), c.first}, std::pair{m_bars[1].get(), c.second}})
             if (dwSide != CBRS_ALIGN_TOP)
                 DragTo(*pBar, dwSide);
         m_bars[1]->ShowWindow(c.bSecondShown ? SW_SHOW : SW_HIDE);
         CUiTest::ProcessEvents();
         const RECT before[] = {m_bars[0]->GetBarRect(), m_bars[1]->GetBarRect()};
-        ASSERT_TRUE(m_pFrame->SaveBarState(kSection));
+        ASSERT_TRUE(m_pFrame->SaveBarState(kToolBarSection));
         CloseFrame();
 
         ASSERT_NO_FATAL_FAILURE(OpenFrame());
-        ASSERT_TRUE(m_pFrame->LoadBarState(kSection));
+        ASSERT_TRUE(m_pFrame->LoadBarState(kToolBarSection));
         CUiTest::ProcessEvents();
         EXPECT_EQ(m_bars[0]->GetDockSide(), c.first);
         EXPECT_EQ(m_bars[1]->GetDockSide(), c.second);
@@ -151,7 +151,7 @@ TEST_F(ToolBarStateTest, PlacesComeBackInANewFrame)
             }
         }
         CloseFrame();
-        CAppProfile::WriteProfileString(kSection, nullptr, nullptr);
+        CAppProfile::WriteProfileString(kToolBarSection, nullptr, nullptr);
     }
 }
 
@@ -174,9 +174,9 @@ TEST_F(ToolBarStateTest, AnEntryThatMakesNoSenseLeavesItsBarOrIsBounded)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
-        ASSERT_TRUE(CAppProfile::WriteProfileString(kSection, "Linje59392", c.entry));
+        ASSERT_TRUE(CAppProfile::WriteProfileString(kToolBarSection, "Linje59392", c.entry));
         ASSERT_NO_FATAL_FAILURE(OpenFrame(c.dwSides));
-        m_pFrame->LoadBarState(kSection);
+        m_pFrame->LoadBarState(kToolBarSection);
         CUiTest::ProcessEvents();
         EXPECT_EQ(m_bars[0]->GetDockSide(), c.wantSide);
         EXPECT_TRUE(m_bars[0]->IsWindowVisible());
@@ -217,23 +217,23 @@ TEST_F(ToolBarStateTest, ARestoredFloatingBarComesWithItsFrameAsItsToolWindow)
         DragTo(*m_bars[0], c.dwSide);
         m_bars[0]->ShowWindow(c.bShown ? SW_SHOW : SW_HIDE);
         CUiTest::ProcessEvents();
-        ASSERT_TRUE(m_pFrame->SaveBarState(kSection));
-        const CString saved = CAppProfile::GetProfileString(kSection, "Linje59392");
+        ASSERT_TRUE(m_pFrame->SaveBarState(kToolBarSection));
+        const CString saved = CAppProfile::GetProfileString(kToolBarSection, "Linje59392");
         CloseFrame();
 
         ASSERT_NO_FATAL_FAILURE(OpenFrame(CBRS_ALIGN_ANY, FALSE));
         CToolBar& bar = *m_bars[0];
-        ASSERT_TRUE(m_pFrame->LoadBarState(kSection));
+        ASSERT_TRUE(m_pFrame->LoadBarState(kToolBarSection));
         CUiTest::ProcessEvents();
         EXPECT_FALSE(bar.IsWindowVisible()) << "not on the screen before its frame";
-        ASSERT_TRUE(m_pFrame->SaveBarState(kSection));
+        ASSERT_TRUE(m_pFrame->SaveBarState(kToolBarSection));
         // Saved again before the frame shows: the side and whether shown
         // stay (a docked bar's corner waits for the frame's layout).
         const auto sideAndShown = [](const CString& entry) {
             const std::string text = entry.c_str();
             return text.substr(0, text.find(',', text.find(',') + 1));
         };
-        EXPECT_EQ(sideAndShown(CAppProfile::GetProfileString(kSection, "Linje59392")), sideAndShown(saved));
+        EXPECT_EQ(sideAndShown(CAppProfile::GetProfileString(kToolBarSection, "Linje59392")), sideAndShown(saved));
         if (c.bHiddenOnTheWay)
             bar.ShowWindow(SW_HIDE);
         m_pFrame->ShowWindow(SW_SHOW);
@@ -254,7 +254,7 @@ TEST_F(ToolBarStateTest, ARestoredFloatingBarComesWithItsFrameAsItsToolWindow)
         EXPECT_EQ(m_bars[1]->GetDockSide(), CBRS_ALIGN_TOP) << "the other bar stays";
         EXPECT_TRUE(m_bars[1]->IsWindowVisible());
         CloseFrame();
-        CAppProfile::WriteProfileString(kSection, nullptr, nullptr);
+        CAppProfile::WriteProfileString(kToolBarSection, nullptr, nullptr);
     }
 }
 

@@ -26,6 +26,11 @@ class CKombQvRec;
 class CLastKBRec;
 class CQvRecordList;
 
+// The results a calculation asks for: the statics alone, or with the
+// displacements.
+constexpr DWORD kStatics = CQmtDocument::kStaticsResults;
+constexpr DWORD kStaticsAndDisplacements = CQmtDocument::kStaticsResults | CQmtDocument::kDisplacementResults;
+
 // The form and graphic panes of the tests' document windows: empty.
 class CBeamTestPaneView : public CView {
     DECLARE_DYNCREATE(CBeamTestPaneView)

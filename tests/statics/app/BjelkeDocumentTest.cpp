@@ -17,9 +17,6 @@
 #include <filesystem>
 #include <memory>
 
-constexpr DWORD kStatics = CQmtDocument::kStaticsResults;
-constexpr DWORD kStaticsAndDisplacements = CQmtDocument::kStaticsResults | CQmtDocument::kDisplacementResults;
-
 class BjelkeDocumentTest : public BeamDocumentFixture {
 protected:
     void SetUp() override

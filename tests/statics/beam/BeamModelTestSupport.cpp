@@ -7,14 +7,9 @@
 #include "statics/model/GenMatQvRec.h"
 #include "statics/model/StavQvElem.h"
 #include "tests/support/TestBeamProgram.h"
+#include "tests/framework/TypedValueFlags.h"
 
 IMPLEMENT_DYNCREATE(CBeamDocument, CQmtDocument)
-
-namespace {
-
-constexpr DWORD kUserEntry = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
-
-} // namespace
 
 CBeamDocument::CBeamDocument()
 {
@@ -44,7 +39,7 @@ CStavQvElem* CBeamDocument::AppendSpan(float length)
 {
     CQvRecordList* pList = List(QVL_MEMBERS);
     auto* pSpan = dynamic_cast<CStavQvElem*>(pList->GetRecordAt(pList->AddTail()));
-    pSpan->PutFieldFloat(length, kUserEntry, nullptr, CStavQvElem::fldLength);
+    pSpan->PutFieldFloat(length, kTyped, nullptr, CStavQvElem::fldLength);
     return pSpan;
 }
 
@@ -52,7 +47,7 @@ CStavQvElem* CBeamDocument::InsertSpan(int nIndex, float length)
 {
     CQvRecordList* pList = List(QVL_MEMBERS);
     auto* pSpan = dynamic_cast<CStavQvElem*>(pList->GetRecordAt(pList->InsertBeforeIndex(nIndex)));
-    pSpan->PutFieldFloat(length, kUserEntry, nullptr, CStavQvElem::fldLength);
+    pSpan->PutFieldFloat(length, kTyped, nullptr, CStavQvElem::fldLength);
     return pSpan;
 }
 

@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr double L = 3000, E = 210000, I = 2e7;
-constexpr double EI = E * I;
+constexpr double kColumnL = 3000, kColumnE = 210000, kColumnI = 2e7;
+constexpr double kColumnEI = kColumnE * kColumnI;
 
 // The closed forms away from the series band (eps >= 0.01).
 double ClosedA(double rho)
@@ -64,9 +64,9 @@ TEST(BeamColumnTest, BuckledElementHasNoStiffness)
     for (double rho : {-1.0, -1.5}) {
         EXPECT_EQ(CBeamColumn::StabilityA(rho), -1);
         EXPECT_EQ(CBeamColumn::CarryOverFactor(rho), -1);
-        EXPECT_FALSE(CBeamColumn::BendingMatrix(L, E, I, rho, 2, false, k));
+        EXPECT_FALSE(CBeamColumn::BendingMatrix(kColumnL, kColumnE, kColumnI, rho, 2, false, k));
     }
-    EXPECT_TRUE(CBeamColumn::BendingMatrix(L, E, I, -0.99, 2, false, k));
+    EXPECT_TRUE(CBeamColumn::BendingMatrix(kColumnL, kColumnE, kColumnI, -0.99, 2, false, k));
 }
 
 // Without axial force the terms are the first-order ones; the axial force
@@ -74,19 +74,20 @@ TEST(BeamColumnTest, BuckledElementHasNoStiffness)
 TEST(BeamColumnTest, TermsOfTheBeamColumn)
 {
     CBeamColumn::STerms t;
-    ASSERT_TRUE(CBeamColumn::Terms(L, E, I, 0, t));
-    EXPECT_DOUBLE_EQ(t.c2, 2 * EI / L);
-    EXPECT_DOUBLE_EQ(t.c4, 4 * EI / L);
-    EXPECT_DOUBLE_EQ(t.c6, 6 * EI / (L * L));
-    EXPECT_DOUBLE_EQ(t.c12, 12 * EI / (L * L * L));
+    ASSERT_TRUE(CBeamColumn::Terms(kColumnL, kColumnE, kColumnI, 0, t));
+    EXPECT_DOUBLE_EQ(t.c2, 2 * kColumnEI / kColumnL);
+    EXPECT_DOUBLE_EQ(t.c4, 4 * kColumnEI / kColumnL);
+    EXPECT_DOUBLE_EQ(t.c6, 6 * kColumnEI / (kColumnL * kColumnL));
+    EXPECT_DOUBLE_EQ(t.c12, 12 * kColumnEI / (kColumnL * kColumnL * kColumnL));
     // A small ratio: the geometric stiffness of the element to first order
     // in N = rho pi^2 EI / L^2.
     const double rho = -1e-4;
-    const double N = rho * std::numbers::pi * std::numbers::pi * EI / (L * L);
-    ASSERT_TRUE(CBeamColumn::Terms(L, E, I, rho, t));
-    EXPECT_NEAR(t.c12, 12 * EI / (L * L * L) + 1.2 * N / L, 1e-2 * std::fabs(1.2 * N / L));
-    EXPECT_NEAR(t.c4, 4 * EI / L + 2 * N * L / 15, 1e-3 * std::fabs(2 * N * L / 15));
-    EXPECT_NEAR(t.c2, 2 * EI / L - N * L / 30, 1e-3 * std::fabs(N * L / 30));
+    const double N = rho * std::numbers::pi * std::numbers::pi * kColumnEI / (kColumnL * kColumnL);
+    ASSERT_TRUE(CBeamColumn::Terms(kColumnL, kColumnE, kColumnI, rho, t));
+    EXPECT_NEAR(t.c12, 12 * kColumnEI / (kColumnL * kColumnL * kColumnL) + 1.2 * N / kColumnL,
+                1e-2 * std::fabs(1.2 * N / kColumnL));
+    EXPECT_NEAR(t.c4, 4 * kColumnEI / kColumnL + 2 * N * kColumnL / 15, 1e-3 * std::fabs(2 * N * kColumnL / 15));
+    EXPECT_NEAR(t.c2, 2 * kColumnEI / kColumnL - N * kColumnL / 30, 1e-3 * std::fabs(N * kColumnL / 30));
 }
 
 // The released end condensed out of the full matrix; the far-end-pinned
@@ -96,8 +97,8 @@ TEST(BeamColumnTest, HingedMatrixCondensesTheEndRotation)
     for (int plane : {2, 3})
         for (double rho : {-0.6, 0.0, 0.4}) {
             CBeamColumn::Matrix4 full{}, hinged{};
-            ASSERT_TRUE(CBeamColumn::BendingMatrix(L, E, I, rho, plane, false, full));
-            ASSERT_TRUE(CBeamColumn::BendingMatrix(L, E, I, rho, plane, true, hinged));
+            ASSERT_TRUE(CBeamColumn::BendingMatrix(kColumnL, kColumnE, kColumnI, rho, plane, false, full));
+            ASSERT_TRUE(CBeamColumn::BendingMatrix(kColumnL, kColumnE, kColumnI, rho, plane, true, hinged));
             for (int r = 0; r < 4; ++r)
                 for (int c = 0; c < 4; ++c) {
                     const double expected
@@ -109,36 +110,36 @@ TEST(BeamColumnTest, HingedMatrixCondensesTheEndRotation)
             EXPECT_EQ(full[1] > 0, plane == 2) << "plane 3 turns the rotation-displacement term";
         }
     CBeamColumn::Matrix4 near{};
-    ASSERT_TRUE(CBeamColumn::BendingMatrix(L, E, I, -0.999999, 2, true, near));
-    EXPECT_LT(near[5], 1e-3 * 3 * EI / L);
+    ASSERT_TRUE(CBeamColumn::BendingMatrix(kColumnL, kColumnE, kColumnI, -0.999999, 2, true, near));
+    EXPECT_LT(near[5], 1e-3 * 3 * kColumnEI / kColumnL);
 }
 
 TEST(BeamColumnTest, StiffnessRecordKeepsItsMatrices)
 {
     CQvKStivhetRec rec;
-    const CQvMatrise& a = rec.ComputeAxialMatrix(L, 5000, E);
-    EXPECT_DOUBLE_EQ(a.Element(0, 0), 5000 * E / L);
-    EXPECT_DOUBLE_EQ(a.Element(0, 1), -5000 * E / L);
-    ASSERT_TRUE(rec.ComputeBendingMatrix(L, E, I, 0, 2));
-    ASSERT_TRUE(rec.ComputeBendingMatrixHinged(L, E, I, 0, 3));
-    EXPECT_DOUBLE_EQ(rec.GetBendingMatrix(2)->Element(1, 3), 2 * EI / L);
-    EXPECT_DOUBLE_EQ(rec.GetBendingMatrix(3)->Element(1, 1), 3 * EI / L);
+    const CQvMatrise& a = rec.ComputeAxialMatrix(kColumnL, 5000, kColumnE);
+    EXPECT_DOUBLE_EQ(a.Element(0, 0), 5000 * kColumnE / kColumnL);
+    EXPECT_DOUBLE_EQ(a.Element(0, 1), -5000 * kColumnE / kColumnL);
+    ASSERT_TRUE(rec.ComputeBendingMatrix(kColumnL, kColumnE, kColumnI, 0, 2));
+    ASSERT_TRUE(rec.ComputeBendingMatrixHinged(kColumnL, kColumnE, kColumnI, 0, 3));
+    EXPECT_DOUBLE_EQ(rec.GetBendingMatrix(2)->Element(1, 3), 2 * kColumnEI / kColumnL);
+    EXPECT_DOUBLE_EQ(rec.GetBendingMatrix(3)->Element(1, 1), 3 * kColumnEI / kColumnL);
     EXPECT_EQ(rec.GetBendingMatrix(3)->Element(3, 3), 0);
     EXPECT_EQ(rec.GetBendingMatrix(4), nullptr);
     const double kept = rec.GetBendingMatrix(2)->Element(0, 0);
-    EXPECT_FALSE(rec.ComputeBendingMatrix(L, E, I, -1.2, 2));
+    EXPECT_FALSE(rec.ComputeBendingMatrix(kColumnL, kColumnE, kColumnI, -1.2, 2));
     EXPECT_EQ(rec.GetBendingMatrix(2)->Element(0, 0), kept) << "a buckled element leaves the matrix";
     double c2 = 0, c4 = 0, c6 = 0, c12 = 0;
-    EXPECT_FALSE(CQvKStivhetRec::BeamColumnTerms(L, E, I, -1.0, c2, c4, c6, c12));
+    EXPECT_FALSE(CQvKStivhetRec::BeamColumnTerms(kColumnL, kColumnE, kColumnI, -1.0, c2, c4, c6, c12));
 }
 
 // The record stores its three matrices and reads them back.
 TEST(BeamColumnTest, StiffnessRecordRoundTrip)
 {
     CQvKStivhetRec rec;
-    rec.ComputeAxialMatrix(L, 5000, E);
-    ASSERT_TRUE(rec.ComputeBendingMatrix(L, E, I, -0.3, 2));
-    ASSERT_TRUE(rec.ComputeBendingMatrixHinged(L, E, I, 0.2, 3));
+    rec.ComputeAxialMatrix(kColumnL, 5000, kColumnE);
+    ASSERT_TRUE(rec.ComputeBendingMatrix(kColumnL, kColumnE, kColumnI, -0.3, 2));
+    ASSERT_TRUE(rec.ComputeBendingMatrixHinged(kColumnL, kColumnE, kColumnI, 0.2, 3));
     CMemFile file;
     {
         CArchive ar(&file, CArchive::store);

@@ -78,7 +78,7 @@ SBeamEngineInput Loaded(SBeamEngineInput input, std::initializer_list<SBeamCaseL
 // Moments in the calculation's sign: a sagging moment is negative at a
 // section, downward deflections are negative.
 const double qL2 = q * kL * kL;
-const double qL4 = q * kL * kL * kL * kL / kEI;
+const double qL4 = q * kL * kL * kL * kL / kSpanEI;
 
 std::vector<SClosedForm> ClosedForms()
 {
@@ -100,9 +100,9 @@ std::vector<SClosedForm> ClosedForms()
     cases.push_back({"CantileverTipLoad",
         [] { return Loaded(Beam({Fixed(), Free()}), {Point(0, kL, P)}); },
         {{SExpect::supportMoment, 0, 0, P * kL, 0}, {SExpect::supportForce, 0, 0, P, 0},
-         {SExpect::nodeDeflection, 1, 0, -P * kL * kL * kL / (3 * kEI), 1e-9},
-         {SExpect::sectionDeflection, 0, 20, -P * kL * kL * kL / (3 * kEI), 0.005},
-         {SExpect::sectionDeflection, 0, 10, -5 * P * kL * kL * kL / (48 * kEI), 0.005}}});
+         {SExpect::nodeDeflection, 1, 0, -P * kL * kL * kL / (3 * kSpanEI), 1e-9},
+         {SExpect::sectionDeflection, 0, 20, -P * kL * kL * kL / (3 * kSpanEI), 0.005},
+         {SExpect::sectionDeflection, 0, 10, -5 * P * kL * kL * kL / (48 * kSpanEI), 0.005}}});
     cases.push_back({"TwoSpansUniform",
         [] { return Loaded(Beam({Pinned(), Roller(), Roller()}), {Uniform(0, q), Uniform(1, q)}); },
         {{SExpect::sectionMoment, 0, 20, qL2 / 8, 0}, {SExpect::sectionMoment, 1, 0, qL2 / 8, 0},
@@ -123,7 +123,7 @@ std::vector<SClosedForm> ClosedForms()
         [] { return Loaded(Beam({Pinned(), Roller(), Roller()}), {Point(0, kL / 2, P), Point(1, kL / 2, P)}); },
         {{SExpect::sectionMoment, 0, 20, 3 * P * kL / 16, 0}, {SExpect::supportForce, 0, 0, 5 * P / 16, 0},
          {SExpect::supportForce, 1, 0, 22 * P / 16, 0}, {SExpect::sectionMoment, 0, 10, -5 * P * kL / 32, 0},
-         {SExpect::sectionDeflection, 0, 10, -7 * P * kL * kL * kL / (768 * kEI), 0.005}}});
+         {SExpect::sectionDeflection, 0, 10, -7 * P * kL * kL * kL / (768 * kSpanEI), 0.005}}});
     cases.push_back({"ThreeSpansUniform",
         [] {
             return Loaded(Beam({Pinned(), Roller(), Roller(), Roller()}), {Uniform(0, q), Uniform(1, q), Uniform(2, q)});
@@ -143,7 +143,7 @@ std::vector<SClosedForm> ClosedForms()
         [] {
             // k = 2 EI / L halves the fixed-end moment.
             SBeamEngineInput input = Beam({Pinned(), Roller()});
-            input.nodes[0].spring = input.nodes[1].spring = 2 * kEI / kL;
+            input.nodes[0].spring = input.nodes[1].spring = 2 * kSpanEI / kL;
             input.nodes[0].shares = input.nodes[1].shares = {1, 0, 0};
             return Loaded(input, {Uniform(0, q)});
         },
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Beams, ClosedFormTest, testing::ValuesIn(ClosedForms())
 // deflection by 1 / (1 - N / Ncr) within 2 %.
 TEST(BeamEngineSecondOrderTest, AmplifiesByTheEulerRatio)
 {
-    const double Ncr = std::numbers::pi * std::numbers::pi * kEI / (kL * kL);
+    const double Ncr = std::numbers::pi * std::numbers::pi * kSpanEI / (kL * kL);
     for (int plane : {2, 3})
         for (double share : {0.1, 0.3, 0.5}) {
             SBeamEngineInput first = Beam({Pinned(), Roller()});
@@ -225,7 +225,7 @@ TEST(BeamEngineSecondOrderTest, AmplifiesByTheEulerRatio)
             EXPECT_NEAR(m2 / m1, amplification, 0.02 * amplification) << plane << " " << share;
             const double w1 = firstEngine.GetResults().combinations[0].displacements[0][10].f[deflection];
             const double w2 = secondEngine.GetResults().combinations[0].displacements[0][10].f[deflection];
-            EXPECT_NEAR(std::fabs(w1), 5 * q * kL * kL * kL * kL / (384 * kEI), 0.005 * std::fabs(w1)) << plane;
+            EXPECT_NEAR(std::fabs(w1), 5 * q * kL * kL * kL * kL / (384 * kSpanEI), 0.005 * std::fabs(w1)) << plane;
             EXPECT_NEAR(w2 / w1, amplification, 0.02 * amplification) << plane << " " << share;
             EXPECT_NEAR(Section(secondEngine, 0, 0, 10).f[5] * kKilo, -share * Ncr, 1e-6 * Ncr) << "compression";
         }
@@ -265,7 +265,7 @@ SBeamEngineInput Compressed(double share, std::initializer_list<SBeamNode> nodes
 {
     SBeamEngineInput input = Beam(nodes);
     input.secondOrder = true;
-    const double Ncr = std::numbers::pi * std::numbers::pi * kEI / (kL * kL);
+    const double Ncr = std::numbers::pi * std::numbers::pi * kSpanEI / (kL * kL);
     AddSingleCombination(input, AddLoadCase(input, {Uniform(0, q), NormalForce(0, kL, -share * Ncr)}));
     return input;
 }
@@ -470,7 +470,7 @@ TEST(BeamEngineBucklingLengthTest, FromTheSupportsAroundTheElement)
 // gets none.
 TEST(BeamEngineSecondOrderTest, BowImperfectionOfACompressedMember)
 {
-    const double Ncr = std::numbers::pi * std::numbers::pi * kEI / (kL * kL);
+    const double Ncr = std::numbers::pi * std::numbers::pi * kSpanEI / (kL * kL);
     const auto run = [](double N, bool bBow) {
         SBeamEngineInput input = Beam({Pinned(), Roller()});
         input.secondOrder = true;

@@ -15,15 +15,15 @@ using namespace enginetest;
 
 namespace {
 
-constexpr double g = 4, q = 10;
+constexpr double kSelfWeightG = 4, kLiveQ = 10;
 
 // Two spans: self-weight on both (1.2 / 1.0) and a span-wise live load
 // (1.5 / 0) over both.
 SBeamEngineInput TwoSpans()
 {
     SBeamEngineInput input = Beam({Pinned(), Roller(), Roller()});
-    AddLoadCase(input, {Uniform(0, g), Uniform(1, g)});
-    AddLoadCase(input, {Uniform(0, q), Uniform(1, q)});
+    AddLoadCase(input, {Uniform(0, kSelfWeightG), Uniform(1, kSelfWeightG)});
+    AddLoadCase(input, {Uniform(0, kLiveQ), Uniform(1, kLiveQ)});
     return input;
 }
 
@@ -32,9 +32,9 @@ SBeamEngineInput TwoSpans()
 std::unique_ptr<CBeamEngine> Alternative(double fg, double f0, double f1)
 {
     SBeamEngineInput input = Beam({Pinned(), Roller(), Roller()});
-    AddLoadCase(input, {Uniform(0, g), Uniform(1, g)});
-    AddLoadCase(input, {Uniform(0, q)});
-    AddLoadCase(input, {Uniform(1, q)});
+    AddLoadCase(input, {Uniform(0, kSelfWeightG), Uniform(1, kSelfWeightG)});
+    AddLoadCase(input, {Uniform(0, kLiveQ)});
+    AddLoadCase(input, {Uniform(1, kLiveQ)});
     SBeamCombination c;
     c.entries = {SBeamEntry{0, SBeamEntry::kindPermanent, fg, fg, 1}, SBeamEntry{1, SBeamEntry::kindVariable, f0, f0, 1},
                  SBeamEntry{2, SBeamEntry::kindVariable, f1, f1, 1}};
@@ -97,8 +97,8 @@ TEST(BeamEnvelopeTest, ExtremesCarryTheValuesOfTheirAlternative)
         }
     // The middle support moment: largest with everything, smallest with
     // self-weight at 1.0 alone (hogging positive, in kNm).
-    EXPECT_NEAR(Section(engine, 0, 0, 20).f[1], (1.2 * g + 1.5 * q) * kL * kL / 8 / 1e6, 1e-9);
-    EXPECT_NEAR(Section(engine, 0, 0, 20).f[2], g * kL * kL / 8 / 1e6, 1e-9);
+    EXPECT_NEAR(Section(engine, 0, 0, 20).f[1], (1.2 * kSelfWeightG + 1.5 * kLiveQ) * kL * kL / 8 / 1e6, 1e-9);
+    EXPECT_NEAR(Section(engine, 0, 0, 20).f[2], kSelfWeightG * kL * kL / 8 / 1e6, 1e-9);
 }
 
 TEST(BeamEnvelopeTest, ExtremesOverCombinationsOfOneLimitState)
@@ -164,15 +164,15 @@ namespace {
 TEST(BeamEnvelopeTest, HorizontalLoadsOnlyWithBothPlanes)
 {
     SBeamEngineInput input = Beam({Pinned(), Roller()});
-    AddSingleCombination(input, AddLoadCase(input, {Uniform(0, q), Uniform(0, q, 3)}));
+    AddSingleCombination(input, AddLoadCase(input, {Uniform(0, kLiveQ), Uniform(0, kLiveQ, 3)}));
     for (bool bHorizontal : {false, true}) {
         input.horizontal = bHorizontal;
         CBeamEngine engine;
         ASSERT_TRUE(engine.Run(input));
         EXPECT_EQ(engine.GetResults().horizontalLoadsLeftOut, !bHorizontal);
         const double mh = Section(engine, 0, 0, 10).f[7];
-        EXPECT_NEAR(std::fabs(mh), bHorizontal ? q * kL * kL / 8 / 1e6 : 0, 1e-9);
-        EXPECT_NEAR(Section(engine, 0, 0, 10).f[1], -q * kL * kL / 8 / 1e6, 1e-9);
+        EXPECT_NEAR(std::fabs(mh), bHorizontal ? kLiveQ * kL * kL / 8 / 1e6 : 0, 1e-9);
+        EXPECT_NEAR(Section(engine, 0, 0, 10).f[1], -kLiveQ * kL * kL / 8 / 1e6, 1e-9);
     }
 }
 
@@ -188,7 +188,7 @@ TEST(BeamEnvelopeTest, AxialForceOfEachAlternativeEntersTheBending)
     const auto model = [](double fMax, double fMin) {
         SBeamEngineInput input = Beam({Pinned(), Roller(), Roller()});
         input.secondOrder = true;
-        AddLoadCase(input, {Uniform(0, q), Uniform(1, g)});
+        AddLoadCase(input, {Uniform(0, kLiveQ), Uniform(1, kSelfWeightG)});
         AddLoadCase(input, {NormalForce(1, kL, -8e5)});
         SBeamCombination c;
         c.entries = {SBeamEntry{0, SBeamEntry::kindPermanent, 1, 1, 1},
@@ -308,8 +308,8 @@ SBeamEngineInput ManyCombinations(bool bSecondOrder)
     SetSections(input, 20);
     input.horizontal = true;
     input.secondOrder = input.imperfection = bSecondOrder;
-    const int nSelf = AddLoadCase(input, {Uniform(0, g), Uniform(1, g), Uniform(2, g)});
-    const int nLive = AddLoadCase(input, {Uniform(0, q), Point(1, 1500, 30000), Trapezoid(2, 1000, 3000, 2, 12)});
+    const int nSelf = AddLoadCase(input, {Uniform(0, kSelfWeightG), Uniform(1, kSelfWeightG), Uniform(2, kSelfWeightG)});
+    const int nLive = AddLoadCase(input, {Uniform(0, kLiveQ), Point(1, 1500, 30000), Trapezoid(2, 1000, 3000, 2, 12)});
     const int nWind = AddLoadCase(input, {Uniform(0, 1.5, 3), Uniform(1, -1.5, 3), Uniform(2, 1.5, 3)});
     const int nAxial = AddLoadCase(input, {NormalForce(2, kL, -3e5)});
     using E = SBeamEntry;

@@ -96,7 +96,7 @@ void ExpectNear(const SRef& got, const SRef& want, double scaleM, double scaleV)
     EXPECT_NEAR(got.v, want.v, Tol(scaleV));
 }
 
-constexpr double kL = 5000;
+constexpr double kBeamL = 5000;
 // Positions along the element, its ends included.
 const std::vector<double> kPositions = {0, 1, 1300, 2500, 3700, 4999, 5000};
 
@@ -107,8 +107,8 @@ TEST(BeamLoadTermsTest, UniformAndTrapezoidEqualTheIntegrals)
         double a, c, q1, q2;
     };
     const SCase cases[] = {
-        {0, 0, kL, 2.5, 2.5},
-        {3, 0, kL, 0, 3},     // triangle over the span
+        {0, 0, kBeamL, 2.5, 2.5},
+        {3, 0, kBeamL, 0, 3},     // triangle over the span
         {3, 1300, 2100, 0.7, 2.3},
         {3, 0, 1000, -4, 1},
         {3, 4000, 1000, 2, 0},
@@ -120,7 +120,8 @@ TEST(BeamLoadTermsTest, UniformAndTrapezoidEqualTheIntegrals)
                 SCOPED_TRACE(testing::Message() << "kind " << k.kind << " a " << k.a << " dir " << dir << " x " << x);
                 const SBeamLoad load{k.kind, dir, k.a, k.c, k.q1, k.q2};
                 const double q = std::max(std::fabs(k.q1), std::fabs(k.q2));
-                ExpectNear(Computed(load, kL, x, dir == 2), Distributed(k.a, k.c, k.q1, k.q2, kL, x), q * kL * kL, q * kL);
+                ExpectNear(Computed(load, kBeamL, x, dir == 2), Distributed(k.a, k.c, k.q1, k.q2, kBeamL, x),
+                           q * kBeamL * kBeamL, q * kBeamL);
             }
 }
 
@@ -132,20 +133,20 @@ TEST(BeamLoadTermsTest, PointAndMomentEqualTheInfluenceFunctions)
             SCOPED_TRACE(testing::Message() << "a " << a << " x " << x);
             for (int dir : {2, 3}) {
                 SRef point;
-                AddForce(point, P, a, kL, x);
-                ExpectNear(Computed({1, dir, a, 0, P, 0}, kL, x, dir == 2), point, P * kL, P);
+                AddForce(point, P, a, kBeamL, x);
+                ExpectNear(Computed({1, dir, a, 0, P, 0}, kBeamL, x, dir == 2), point, P * kBeamL, P);
             }
-            if (a == kL)
+            if (a == kBeamL)
                 continue; // the couple needs room after the position
-            SRef couple = Couple(M0, a, kL, x);
+            SRef couple = Couple(M0, a, kBeamL, x);
             if (x == a + 1e-3 || x == a)
                 couple.m = 0;
             for (int dir : {3, 2}) {
-                const SRef got = Computed({2, dir, a, 0, M0, 0}, kL, x, dir == 3);
+                const SRef got = Computed({2, dir, a, 0, M0, 0}, kBeamL, x, dir == 3);
                 EXPECT_NEAR(got.mA, couple.mA, 1e-5 * M0);
-                EXPECT_NEAR(got.vA, couple.vA, 1e-5 * M0 / kL);
+                EXPECT_NEAR(got.vA, couple.vA, 1e-5 * M0 / kBeamL);
                 EXPECT_NEAR(got.mB, couple.mB, 1e-5 * M0);
-                EXPECT_NEAR(got.vB, couple.vB, 1e-5 * M0 / kL);
+                EXPECT_NEAR(got.vB, couple.vB, 1e-5 * M0 / kBeamL);
                 EXPECT_EQ(got.m, x > a ? M0 : 0.0);
                 EXPECT_EQ(got.v, 0.0);
             }
@@ -156,12 +157,12 @@ TEST(BeamLoadTermsTest, TrapezoidWithEqualIntensitiesIsTheUniformLoad)
 {
     CQvMatrise Eu, Et, Su, St;
     for (int dir : {2, 3}) {
-        BeamLoadEndForces({0, dir, 0, 0, 3.5, 0}, kL, Eu);
-        BeamLoadEndForces({3, dir, 0, kL, 3.5, 3.5}, kL, Et);
+        BeamLoadEndForces({0, dir, 0, 0, 3.5, 0}, kBeamL, Eu);
+        BeamLoadEndForces({3, dir, 0, kBeamL, 3.5, 3.5}, kBeamL, Et);
         EXPECT_TRUE(Et.IsEqual(Eu));
         for (double x : kPositions) {
-            BeamLoadSectionTerms({0, dir, 0, 0, 3.5, 0}, kL, x, Su);
-            BeamLoadSectionTerms({3, dir, 0, kL, 3.5, 3.5}, kL, x, St);
+            BeamLoadSectionTerms({0, dir, 0, 0, 3.5, 0}, kBeamL, x, Su);
+            BeamLoadSectionTerms({3, dir, 0, kBeamL, 3.5, 3.5}, kBeamL, x, St);
             EXPECT_TRUE(St.IsEqual(Su)) << x;
         }
     }
@@ -171,39 +172,39 @@ TEST(BeamLoadTermsTest, KnownValues)
 {
     CQvMatrise E;
     // Triangle 0..q over the span: q L^2 / 30 and q L^2 / 20.
-    BeamLoadEndForces({3, 2, 0, kL, 0, 2}, kL, E);
-    EXPECT_NEAR(E.Element(0, 0), 2 * kL * kL / 30, 1e-6 * kL * kL);
-    EXPECT_NEAR(E.Element(1, 0), -2 * kL * kL / 20, 1e-6 * kL * kL);
+    BeamLoadEndForces({3, 2, 0, kBeamL, 0, 2}, kBeamL, E);
+    EXPECT_NEAR(E.Element(0, 0), 2 * kBeamL * kBeamL / 30, 1e-6 * kBeamL * kBeamL);
+    EXPECT_NEAR(E.Element(1, 0), -2 * kBeamL * kBeamL / 20, 1e-6 * kBeamL * kBeamL);
     // Point load on an end: everything on that end.
-    BeamLoadEndForces({1, 2, 0, 0, 1000, 0}, kL, E);
+    BeamLoadEndForces({1, 2, 0, 0, 1000, 0}, kBeamL, E);
     EXPECT_EQ(E.Element(0, 0), 0.0);
     EXPECT_EQ(E.Element(0, 1), 1000.0);
     EXPECT_EQ(E.Element(1, 0), 0.0);
     EXPECT_EQ(E.Element(1, 1), 0.0);
     // Moment at midspan.
-    BeamLoadEndForces({2, 3, kL / 2, 0, 4e6, 0}, kL, E);
+    BeamLoadEndForces({2, 3, kBeamL / 2, 0, 4e6, 0}, kBeamL, E);
     EXPECT_DOUBLE_EQ(E.Element(0, 0), 1e6);
     EXPECT_DOUBLE_EQ(E.Element(1, 0), 1e6);
-    EXPECT_DOUBLE_EQ(E.Element(0, 1), 3 * 4e6 / (2 * kL));
-    EXPECT_DOUBLE_EQ(E.Element(1, 1), -3 * 4e6 / (2 * kL));
+    EXPECT_DOUBLE_EQ(E.Element(0, 1), 3 * 4e6 / (2 * kBeamL));
+    EXPECT_DOUBLE_EQ(E.Element(1, 1), -3 * 4e6 / (2 * kBeamL));
 }
 
 TEST(BeamLoadTermsTest, NormalForce)
 {
     CQvMatrise E, S;
     const SBeamLoad atStart{6, 1, 0, 0, 5000, 0};
-    EXPECT_TRUE(NormalEndForces(atStart, kL, E));
+    EXPECT_TRUE(NormalEndForces(atStart, kBeamL, E));
     EXPECT_EQ(E.Element(0, beamColAxial), -5000.0);
     EXPECT_EQ(E.Element(1, beamColAxial), 0.0);
-    EXPECT_FALSE(NormalEndForces({6, 1, kL, 0, 5000, 0}, kL, E));
+    EXPECT_FALSE(NormalEndForces({6, 1, kBeamL, 0, 5000, 0}, kBeamL, E));
     EXPECT_EQ(E.Element(0, beamColAxial), 0.0);
     EXPECT_EQ(E.Element(1, beamColAxial), -5000.0);
-    EXPECT_FALSE(NormalEndForces({6, 1, 2000, 0, 5000, 0}, kL, E));
+    EXPECT_FALSE(NormalEndForces({6, 1, 2000, 0, 5000, 0}, kBeamL, E));
     EXPECT_TRUE(E.IsEqual(CQvMatrise(2, 7)));
-    BeamLoadEndForces(atStart, kL, E);
+    BeamLoadEndForces(atStart, kBeamL, E);
     EXPECT_TRUE(E.IsEqual(CQvMatrise(2, 7)));
     for (double x : kPositions) {
-        BeamLoadSectionTerms({6, 1, 2000, 0, 5000, 0}, kL, x, S);
+        BeamLoadSectionTerms({6, 1, 2000, 0, 5000, 0}, kBeamL, x, S);
         EXPECT_EQ(S.Element(0, beamColAxial), x > 2000 ? -5000.0 : 0.0) << x;
     }
 }
@@ -213,8 +214,8 @@ TEST(BeamLoadTermsTest, LoadsWithoutAPlaneAddNothing)
     CQvMatrise E, S;
     for (const SBeamLoad& load : {SBeamLoad{0, 1, 0, 0, 3, 0}, SBeamLoad{1, 1, 100, 0, 3, 0},
              SBeamLoad{2, 1, 100, 0, 3, 0}, SBeamLoad{3, 1, 100, 200, 3, 4}, SBeamLoad{3, 2, 100, 0, 3, 4}}) {
-        BeamLoadEndForces(load, kL, E);
-        BeamLoadSectionTerms(load, kL, kL, S);
+        BeamLoadEndForces(load, kBeamL, E);
+        BeamLoadSectionTerms(load, kBeamL, kBeamL, S);
         EXPECT_TRUE(E.IsEqual(CQvMatrise(2, 7))) << load.kind;
         EXPECT_TRUE(S.IsEqual(CQvMatrise(1, 8))) << load.kind;
     }
@@ -233,7 +234,7 @@ TEST(BeamLoadTermsTest, BadInputStaysFinite)
 {
     const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
     const double big = std::numeric_limits<float>::max();
-    const double lengths[] = {0, -100, 1e-45, kL, inf, nan, big};
+    const double lengths[] = {0, -100, 1e-45, kBeamL, inf, nan, big};
     const double positions[] = {-1000, 0, 2000, 6000, inf, -inf, nan, big, -big};
     const double values[] = {3, inf, nan, big};
     CQvMatrise E, S;
@@ -252,8 +253,8 @@ TEST(BeamLoadTermsTest, BadInputStaysFinite)
                 }
     // A point load beyond the element end is held to it.
     CQvMatrise atEnd;
-    BeamLoadEndForces({1, 2, 6000, 0, 1000, 0}, kL, E);
-    BeamLoadEndForces({1, 2, kL, 0, 1000, 0}, kL, atEnd);
+    BeamLoadEndForces({1, 2, 6000, 0, 1000, 0}, kBeamL, E);
+    BeamLoadEndForces({1, 2, kBeamL, 0, 1000, 0}, kBeamL, atEnd);
     EXPECT_TRUE(E.IsEqual(atEnd));
 }
 

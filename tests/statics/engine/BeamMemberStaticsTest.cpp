@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double L = 4000, EI = 2.1e13;
+constexpr double kElementL = 4000, kElementEI = 2.1e13;
 
 struct CElement {
     CBeamMesh::SElement element;
@@ -22,9 +22,9 @@ struct CElement {
     // n equal parts, a constant moment M and an axial force N at every point.
     CElement(int n, double M, double N)
     {
-        element.length = L;
+        element.length = kElementL;
         for (int i = 0; i <= n; ++i) {
-            element.sections.push_back({L * i / n, i});
+            element.sections.push_back({kElementL * i / n, i});
             SSectionValues v{};
             v[1] = M;
             v[4] = N;
@@ -35,18 +35,18 @@ struct CElement {
     }
     CBeamMemberStatics::SElementPoints Points(double w0, double w1)
     {
-        return {&element, EI, w0, w1, values.data(), secondOrder.data(), deflections.data()};
+        return {&element, kElementEI, w0, w1, values.data(), secondOrder.data(), deflections.data()};
     }
 };
 
 TEST(BeamMemberStaticsTest, ConstantCurvatureAndChord)
 {
-    const double M = 3e7, k = M / EI;
+    const double M = 3e7, k = M / kElementEI;
     CElement e(8, M, 0);
     ASSERT_TRUE(CBeamMemberStatics::IterateDeflections(e.Points(0, 0), 2, false));
-    EXPECT_NEAR(e.deflections[4][4], k * L * L / 8, 1e-6 * k * L * L) << "midspan";
-    EXPECT_NEAR(e.deflections[2][4], k * 1000 * 3000 / 2, 1e-6 * k * L * L) << "quarter point";
-    EXPECT_NEAR(e.deflections[0][3], k * L / 2, 1e-6 * k * L) << "end rotation at the start";
+    EXPECT_NEAR(e.deflections[4][4], k * kElementL * kElementL / 8, 1e-6 * k * kElementL * kElementL) << "midspan";
+    EXPECT_NEAR(e.deflections[2][4], k * 1000 * 3000 / 2, 1e-6 * k * kElementL * kElementL) << "quarter point";
+    EXPECT_NEAR(e.deflections[0][3], k * kElementL / 2, 1e-6 * k * kElementL) << "end rotation at the start";
 
     // Both ends moved alike: every point moves with them.
     CElement still(8, 0, 0);

@@ -14,7 +14,7 @@ inline constexpr double kE = 210000;   // N/mm^2
 inline constexpr double kI = 1e8;      // mm^4, both planes
 inline constexpr double kA = 1e4;      // mm^2
 inline constexpr double kL = 6000;     // mm
-inline constexpr double kEI = kE * kI;
+inline constexpr double kSpanEI = kE * kI;
 
 // Supports by their locked release flags (1 axial, 2/6 plane 2, 3/5 plane 3).
 SBeamNode Free();

@@ -432,7 +432,7 @@ private:
     BOOL m_bAccept;
 };
 
-Bytes Store(const CQvMatrise& m)
+Bytes StoreMatrix(const CQvMatrise& m)
 {
     CMemFile file;
     CArchive ar(&file, CArchive::store);
@@ -442,7 +442,7 @@ Bytes Store(const CQvMatrise& m)
     return Bytes(bytes.begin(), bytes.end());
 }
 
-void Load(CQvMatrise& m, const Bytes& bytes)
+void LoadMatrix(CQvMatrise& m, const Bytes& bytes)
 {
     CMemFile file(bytes.data(), bytes.size());
     CArchive ar(&file, CArchive::load);
@@ -456,11 +456,11 @@ const Bytes kGolden2x3 = Join({Dword(2), Dword(3), Qword(0x3FF0000000000000), Qw
 TEST(QvMatriseArchiveTest, WritesSizesAndRowMajorDoubles)
 {
     const CQvMatrise m = Make({{1, 2, 3}, {-0.5, 5, 6}});
-    EXPECT_EQ(Store(m), kGolden2x3);
+    EXPECT_EQ(StoreMatrix(m), kGolden2x3);
 
     for (const CQvMatrise& original : {m, CQvMatrise(), Make({{NAN, -0.0, 1e308}})}) {
         CQvMatrise loaded = Make({{9, 9}});
-        Load(loaded, Store(original));
+        LoadMatrix(loaded, StoreMatrix(original));
         EXPECT_TRUE(SameBits(loaded, original));
     }
 
@@ -485,7 +485,7 @@ TEST(QvMatriseArchiveTest, WritesSizesAndRowMajorDoubles)
 TEST(QvMatriseArchiveTest, OldFilesStoreShortSizes)
 {
     CTestDocMatrise m(CQvMatrise::kFormatShortSizes, TRUE);
-    Load(m, Join({Word(2), Word(3), Bytes(kGolden2x3.begin() + 8, kGolden2x3.end())}));
+    LoadMatrix(m, Join({Word(2), Word(3), Bytes(kGolden2x3.begin() + 8, kGolden2x3.end())}));
     EXPECT_TRUE(SameBits(m, Make({{1, 2, 3}, {-0.5, 5, 6}})));
 }
 
@@ -517,7 +517,7 @@ TEST(QvMatriseArchiveTest, DamagedDataIsRefusedWithoutChange)
         m.Element(1, 0) = 42;
         const CQvMatrise before(m);
         try {
-            Load(m, c.bytes);
+            LoadMatrix(m, c.bytes);
             ADD_FAILURE() << "read";
         } catch (const CArchiveException& e) {
             EXPECT_EQ(e.m_cause, c.cause);

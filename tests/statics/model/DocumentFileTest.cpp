@@ -49,8 +49,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(DocumentFileTest, AModelReopensWithTheSameBytes)
 {
     DocumentPtr<CStaticsDocument> pDocument = MakeModel();
@@ -144,3 +142,5 @@ TEST_F(DocumentFileTest, AnOlderFileOpensWithTheDefaultsOfItsMissingFields)
     EXPECT_FALSE(Open(dir.Write("newer.qvk", newer)));
     EXPECT_GE(responder.GetCount(), 1);
 }
+
+} // namespace

@@ -54,8 +54,6 @@ void ExpectPositions(const std::vector<float>& actual, const std::vector<float>&
         EXPECT_NEAR(actual[i], expected[i], 1e-3) << pszCase << " point " << i;
 }
 
-} // namespace
-
 TEST_F(SnittTest, RegularLayoutHasAnOddNumberOfEvenSteps)
 {
     struct Case {
@@ -211,3 +209,5 @@ TEST_F(SnittTest, ARepeatedPassKeepsThePointsOnlyWhileTheirLayoutStands)
     EXPECT_EQ(Positions(pMember).back(), 1500.0f);
     EXPECT_TRUE(pMember->KeepOrBuildSnitt());
 }
+
+} // namespace

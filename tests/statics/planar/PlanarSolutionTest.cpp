@@ -16,8 +16,8 @@
 namespace {
 
 constexpr double L = 6000, E = 210000, I = 8.356e7; // an IPE 300
-constexpr double q = 10;                             // N/mm
-constexpr double kEI = E * I / L;                    // the span's EI / L
+constexpr double kUniformQ = 10;                             // N/mm
+constexpr double kEIOverL = E * I / L;                    // the span's EI / L
 
 // Members of length L (cantilevers of length c) between nodes of the
 // given kinds; sections at the quarter points.
@@ -43,7 +43,7 @@ SPlanarModel Beam(std::initializer_list<int> kinds, double c = L)
     return model;
 }
 
-SPlanarLoadCase UniformOnAll(const SPlanarModel& model, double intensity = q)
+SPlanarLoadCase UniformOnAll(const SPlanarModel& model, double intensity = kUniformQ)
 {
     SPlanarLoadCase loadCase;
     for (std::size_t m = 0; m < model.members.size(); ++m)
@@ -72,35 +72,35 @@ TEST(PlanarSolution, OneSimpleSpan)
 {
     const SPlanarCaseResult r = Solve(Beam({1, 1}), UniformOnAll(Beam({1, 1})));
     EXPECT_REL(MomentAt(r, 0, 0), 0);
-    EXPECT_REL(MomentAt(r, 0, 2), -q * L * L / 8);
+    EXPECT_REL(MomentAt(r, 0, 2), -kUniformQ * L * L / 8);
     EXPECT_REL(MomentAt(r, 0, 4), 0);
-    EXPECT_REL(r.members[0].sections[0][planarShear], q * L / 2);
-    EXPECT_REL(r.supports[0].force, q * L / 2);
-    EXPECT_REL(r.supports[1].force, q * L / 2);
-    EXPECT_REL(r.rotations[0], q * L * L * L / (24 * E * I));
-    EXPECT_REL(r.rotations[1], -q * L * L * L / (24 * E * I));
-    EXPECT_REL(r.members[0].endForces[0][planarReaction], q * L / 2);
+    EXPECT_REL(r.members[0].sections[0][planarShear], kUniformQ * L / 2);
+    EXPECT_REL(r.supports[0].force, kUniformQ * L / 2);
+    EXPECT_REL(r.supports[1].force, kUniformQ * L / 2);
+    EXPECT_REL(r.rotations[0], kUniformQ * L * L * L / (24 * E * I));
+    EXPECT_REL(r.rotations[1], -kUniformQ * L * L * L / (24 * E * I));
+    EXPECT_REL(r.members[0].endForces[0][planarReaction], kUniformQ * L / 2);
 }
 
 TEST(PlanarSolution, TwoAndThreeEqualSpans)
 {
     const SPlanarModel two = Beam({1, 1, 1});
     const SPlanarCaseResult r2 = Solve(two, UniformOnAll(two));
-    EXPECT_REL(MomentAt(r2, 0, 4), q * L * L / 8);
-    EXPECT_REL(MomentAt(r2, 1, 0), q * L * L / 8);
-    EXPECT_REL(r2.supports[0].force, 3 * q * L / 8);
-    EXPECT_REL(r2.supports[1].force, 10 * q * L / 8);
-    EXPECT_REL(r2.supports[2].force, 3 * q * L / 8);
+    EXPECT_REL(MomentAt(r2, 0, 4), kUniformQ * L * L / 8);
+    EXPECT_REL(MomentAt(r2, 1, 0), kUniformQ * L * L / 8);
+    EXPECT_REL(r2.supports[0].force, 3 * kUniformQ * L / 8);
+    EXPECT_REL(r2.supports[1].force, 10 * kUniformQ * L / 8);
+    EXPECT_REL(r2.supports[2].force, 3 * kUniformQ * L / 8);
     EXPECT_NEAR(r2.supports[1].moment, 0, 1e-3);
     EXPECT_NEAR(r2.rotations[1], 0, 1e-15);
 
     const SPlanarModel three = Beam({1, 1, 1, 1});
     const SPlanarCaseResult r3 = Solve(three, UniformOnAll(three));
-    EXPECT_REL(MomentAt(r3, 0, 4), q * L * L / 10);
-    EXPECT_REL(MomentAt(r3, 2, 0), q * L * L / 10);
-    EXPECT_REL(MomentAt(r3, 1, 2), -q * L * L / 40);
+    EXPECT_REL(MomentAt(r3, 0, 4), kUniformQ * L * L / 10);
+    EXPECT_REL(MomentAt(r3, 2, 0), kUniformQ * L * L / 10);
+    EXPECT_REL(MomentAt(r3, 1, 2), -kUniformQ * L * L / 40);
     for (auto [node, share] : {std::pair(0, 0.4), std::pair(1, 1.1), std::pair(2, 1.1), std::pair(3, 0.4)})
-        EXPECT_REL(r3.supports[std::size_t(node)].force, share * q * L) << node;
+        EXPECT_REL(r3.supports[std::size_t(node)].force, share * kUniformQ * L) << node;
 }
 
 TEST(PlanarSolution, SpanwiseSplitLoadsEachSpanAlone)
@@ -113,8 +113,8 @@ TEST(PlanarSolution, SpanwiseSplitLoadsEachSpanAlone)
     ASSERT_EQ(spans.size(), 3u);
     // The first span loaded alone: 1/15 over the first, -1/60 over the
     // second interior support.
-    EXPECT_REL(MomentAt(spans[0], 0, 4), q * L * L / 15);
-    EXPECT_REL(MomentAt(spans[0], 2, 0), -q * L * L / 60);
+    EXPECT_REL(MomentAt(spans[0], 0, 4), kUniformQ * L * L / 15);
+    EXPECT_REL(MomentAt(spans[0], 2, 0), -kUniformQ * L * L / 60);
     // The three parts add up to the whole load case.
     SPlanarCaseResult whole;
     solution.SolveLoadCase(UniformOnAll(three), whole);
@@ -158,16 +158,16 @@ TEST(PlanarSolution, CantileverAtEachEnd)
     const double c = 1500;
     const SPlanarModel beam = Beam({0, 1, 1, 0}, c);
     const SPlanarCaseResult r = Solve(beam, UniformOnAll(beam));
-    EXPECT_REL(MomentAt(r, 0, 4), q * c * c / 2);
-    EXPECT_REL(MomentAt(r, 1, 0), q * c * c / 2);
-    EXPECT_REL(MomentAt(r, 1, 4), q * c * c / 2);
-    EXPECT_REL(MomentAt(r, 1, 2), q * c * c / 2 - q * L * L / 8);
+    EXPECT_REL(MomentAt(r, 0, 4), kUniformQ * c * c / 2);
+    EXPECT_REL(MomentAt(r, 1, 0), kUniformQ * c * c / 2);
+    EXPECT_REL(MomentAt(r, 1, 4), kUniformQ * c * c / 2);
+    EXPECT_REL(MomentAt(r, 1, 2), kUniformQ * c * c / 2 - kUniformQ * L * L / 8);
     EXPECT_REL(MomentAt(r, 0, 0), 0);
     // The cantilevers keep the end forces of their loads.
-    EXPECT_REL(r.members[0].endForces[1][planarMoment], -q * c * c / 2);
-    EXPECT_REL(r.members[0].endForces[1][planarShear], q * c);
-    EXPECT_REL(r.members[2].endForces[0][planarMoment], q * c * c / 2);
-    EXPECT_REL(r.supports[1].force, q * c + q * L / 2);
+    EXPECT_REL(r.members[0].endForces[1][planarMoment], -kUniformQ * c * c / 2);
+    EXPECT_REL(r.members[0].endForces[1][planarShear], kUniformQ * c);
+    EXPECT_REL(r.members[2].endForces[0][planarMoment], kUniformQ * c * c / 2);
+    EXPECT_REL(r.supports[1].force, kUniformQ * c + kUniformQ * L / 2);
     EXPECT_REL(r.supports[0].force, 0);
     EXPECT_EQ(r.rotations[0], 0);
 }
@@ -177,11 +177,11 @@ TEST(PlanarSolution, FixedEndHasNoRotation)
     const SPlanarModel beam = Beam({6, 1});
     const SPlanarCaseResult r = Solve(beam, UniformOnAll(beam));
     EXPECT_EQ(r.rotations[0], 0);
-    EXPECT_REL(MomentAt(r, 0, 0), q * L * L / 8);
-    EXPECT_REL(r.supports[0].force, 5 * q * L / 8);
-    EXPECT_REL(r.supports[1].force, 3 * q * L / 8);
-    EXPECT_REL(r.supports[0].moment, q * L * L / 8);
-    EXPECT_REL(r.rotations[1], -q * L * L * L / (48 * E * I));
+    EXPECT_REL(MomentAt(r, 0, 0), kUniformQ * L * L / 8);
+    EXPECT_REL(r.supports[0].force, 5 * kUniformQ * L / 8);
+    EXPECT_REL(r.supports[1].force, 3 * kUniformQ * L / 8);
+    EXPECT_REL(r.supports[0].moment, kUniformQ * L * L / 8);
+    EXPECT_REL(r.rotations[1], -kUniformQ * L * L * L / (48 * E * I));
 }
 
 TEST(PlanarSolution, SpringAndColumnsTakeTheirShares)
@@ -190,16 +190,16 @@ TEST(PlanarSolution, SpringAndColumnsTakeTheirShares)
     // is q L^2 / 14, taken by spring and columns by their stiffness.
     for (const int kind : {2, 5}) {
         SPlanarModel beam = Beam({kind, 1});
-        beam.nodes[0].stiffness = 4 * kEI;
+        beam.nodes[0].stiffness = 4 * kEIOverL;
         beam.nodes[0].shares = kind == 2 ? std::array<double, 3>{1, 0, 0} : std::array<double, 3>{0.25, 0.5, 0.25};
         const SPlanarCaseResult r = Solve(beam, UniformOnAll(beam));
-        const double M = q * L * L / 14;
+        const double M = kUniformQ * L * L / 14;
         EXPECT_REL(MomentAt(r, 0, 0), M) << kind;
         EXPECT_REL(r.supports[0].moment, M);
         EXPECT_REL(r.supports[0].parts[0], M * beam.nodes[0].shares[0]);
         EXPECT_REL(r.supports[0].parts[1], M * beam.nodes[0].shares[1]);
         EXPECT_REL(r.supports[0].parts[2], M * beam.nodes[0].shares[2]);
-        EXPECT_REL(r.rotations[0], M / (4 * kEI));
+        EXPECT_REL(r.rotations[0], M / (4 * kEIOverL));
     }
 }
 
@@ -214,8 +214,8 @@ TEST(PlanarSolution, SolverErrorsAndTheirMessages)
     // On a fixed support it stands.
     const SPlanarModel fixed = Beam({6, 0});
     const SPlanarCaseResult r = Solve(fixed, UniformOnAll(fixed));
-    EXPECT_REL(MomentAt(r, 0, 0), q * L * L / 2);
-    EXPECT_REL(r.supports[0].force, q * L);
+    EXPECT_REL(MomentAt(r, 0, 0), kUniformQ * L * L / 2);
+    EXPECT_REL(r.supports[0].force, kUniformQ * L);
 }
 
 TEST(PlanarSolution, ModelsTheSolutionCannotCarryAreRefused)

@@ -352,8 +352,6 @@ TEST_F(QvStalProfilDocTest, ProfilesAreAddedShownAndRemovedAsUndoSteps)
     EXPECT_EQ(pOwn->GetUndoList()->GetUndoCount(), nUndo + 2);
 }
 
-} // namespace
-
 // The output side is a second tree of the same form, its nodes showing view
 // kind 1; it goes away with its view, and the input tree stays.
 TEST_F(QvStalProfilDocTest, OutputTreeHasTheInputTreesFormAndGoesWithItsView)
@@ -402,3 +400,5 @@ TEST_F(QvStalProfilDocTest, OutputTreeHasTheInputTreesFormAndGoesWithItsView)
     Click(pDocument, "HEA-profiler");
     EXPECT_NE(FrameOf(pDocument)->GetAlfaView(), nullptr) << "the input tree still works";
 }
+
+} // namespace

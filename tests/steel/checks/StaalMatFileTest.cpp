@@ -21,8 +21,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(StaalMatFileTest, AFileWithoutTheGradeOpensWithTheUnknownGrade)
 {
     DocumentPtr<CStaticsDocument> pDocument = Open(nullptr);
@@ -56,3 +54,5 @@ TEST_F(StaalMatFileTest, AFileWithoutTheGradeOpensWithTheUnknownGrade)
     EXPECT_EQ(pOldMaterial->GetFieldFloat(CStaalMatQvRec::fldYield), 355.0f);
     EXPECT_DOUBLE_EQ(pOldMaterial->YieldStrength(0.1, false), 355.0);
 }
+
+} // namespace

@@ -155,8 +155,6 @@ protected:
     CTestSteelOwner* owner = nullptr;
 };
 
-} // namespace
-
 TEST_F(SteelCheckRecordsTest, ANewCapacityRecordLinksTheFirstFreeResult)
 {
     for (const SLinkPair& pair : kPairs) {
@@ -381,3 +379,5 @@ TEST_F(SteelCheckRecordsTest, EachVersionReadsTheFieldsItHas)
         EXPECT_EQ(pOldMember->GetFieldFloat(CStalKapStavResult::fldThetaCr), c.bTemperature ? 540.0f : FLT_MAX);
     }
 }
+
+} // namespace

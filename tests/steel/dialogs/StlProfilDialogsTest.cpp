@@ -91,8 +91,6 @@ protected:
     CProLibProfil* m_pProfil = nullptr;
 };
 
-} // namespace
-
 TEST_F(StlProfilDialogsTest, AWeldedIProfileIsStoredOnlyOnOk)
 {
     ASSERT_TRUE(m_pProfil);
@@ -365,3 +363,5 @@ TEST_F(StlProfilDialogsTest, EachSectionSketchFollowsWhatIsTyped)
         EXPECT_TRUE(image.SavePng((std::string("StlProfil_") + c.pszShape + "_Sketch.png").c_str()));
     }
 }
+
+} // namespace

@@ -104,8 +104,6 @@ std::size_t CountOf(const std::vector<std::string>& texts, const std::string& te
     return std::size_t(std::count(texts.begin(), texts.end(), text));
 }
 
-} // namespace
-
 TEST_F(StalGeomKBRecTest, LinkingAProfileGivesTheShapeItsNameAndValuesInMillimetres)
 {
     ASSERT_TRUE(List()->NewGeometry());
@@ -423,3 +421,5 @@ TEST_F(StalGeomKBRecTest, AnUndoneChangeOfShapeGivesTheTreeImageBack)
     EXPECT_EQ(pBack->GetImage(), 23);
     At(0)->RemoveAllChangeViews(true);
 }
+
+} // namespace

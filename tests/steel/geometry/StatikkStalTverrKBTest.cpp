@@ -96,8 +96,6 @@ protected:
     CStaalKapStavRec* capacity = nullptr;
 };
 
-} // namespace
-
 TEST_F(StatikkStalTverrKBTest, ANewPointHasItsStaticsObjectWithOneSummary)
 {
     CStatikkStalTverrKB* pStatics = Statics();
@@ -311,3 +309,5 @@ TEST_F(StatikkStalTverrKBTest, TheStaticsObjectAndItsSummarySurviveTheFile)
     EXPECT_EQ(pStatics->GetSummary()->GetFieldFloat(R::fldUtnS), 0.7f);
     EXPECT_EQ(pStatics->GetSummary()->GetFieldInt(R::fldClass), 3);
 }
+
+} // namespace

@@ -119,8 +119,6 @@ std::vector<std::vector<int>> Strokes(CProfilGeomKBGrafView& view)
     return strokes;
 }
 
-} // namespace
-
 TEST_F(StalGeometriKBViewTest, APickedProfilIsUsedInOneUndoStepAndGivesTheRecordItsShape)
 {
     // The geometry's node names the form and the graphic by class name.
@@ -280,3 +278,5 @@ TEST_F(StalGeometriKBViewTest, TheRotationListShowsTheAngle)
     EXPECT_EQ(Geometry()->GetFieldInt(CProLibGeomQvRec::fldOrientation), 1);
     EXPECT_EQ(pRotation->GetWindowText(), "90");
 }
+
+} // namespace

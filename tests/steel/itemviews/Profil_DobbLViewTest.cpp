@@ -94,8 +94,6 @@ protected:
     CStlDobbel_L_Profil* m_pPair = nullptr;
 };
 
-} // namespace
-
 TEST_F(Profil_DobbLViewTest, ADoubleClickOnAnAngleMakesThePairOfItAsOneUndoStep)
 {
     CProfil_DobbLView* pView = ShowPair();
@@ -280,3 +278,5 @@ TEST_F(Profil_DobbLViewTest, ANameThePairRefusesKeepsTheDialogOpenWithNothingSto
     EXPECT_FLOAT_EQ(m_pPair->GetFieldFloat(L::fldHeight), 0.0f);
     EXPECT_EQ(m_pOwn->GetUndoList()->GetUndoCount(), 0);
 }
+
+} // namespace

@@ -108,8 +108,6 @@ protected:
     ProfilWindowsTestProgram test;
 };
 
-} // namespace
-
 TEST_F(StlProfilViewTest, TheTableDecidesWhichFieldsOfAnIProfileAreFree)
 {
     struct SCase {
@@ -302,3 +300,5 @@ TEST_F(StlProfilViewTest, TheNavigationBarAddsAndDeletesOnlyWhereTheTableMayChan
         }
     }
 }
+
+} // namespace

@@ -62,8 +62,6 @@ void ExpectSameResults(CQvRecord* pActual, CQvRecord* pExpected)
     }
 }
 
-} // namespace
-
 // My = 200 kNm, fd = 355/1.1 = 322.7273 MPa: the section needs Wel >=
 // 200/fd/1000 = 6.197e-4 m3. IPE 300: Iy/(h/2) = 8.356e-5/0.15 = 5.571e-4
 // (UtnS 1.112); IPE 330: 1.177e-4/0.165 = 7.133e-4 (UtnS 0.8688) holds.
@@ -148,3 +146,5 @@ TEST_F(StalStavQvElemCalculateTest, ARunAfterTheProfilSteelAndForcesChangedReads
                           PointsOf(pFresh)[i]->PointResultOf(pFreshCapacity));
     EXPECT_NE(PointsOf(member)[1]->PointResultOf(capacity)->GetFieldFloat(CStalKapTverrResult::fldUtnS), firstUtnS);
 }
+
+} // namespace

@@ -61,8 +61,6 @@ protected:
     CStalStavQvElem* member = nullptr;
 };
 
-} // namespace
-
 TEST_F(StalStavQvElemFileTest, SettingsAndConcentratedLoadsSurviveTheFile)
 {
     AddLoad(member);
@@ -110,3 +108,5 @@ TEST_F(StalStavQvElemFileTest, AMemberOfAVersion615FileHasNoConcentratedLoads)
     ASSERT_TRUE(pNew);
     ExpectLoad(FirstMember(*pNew)->GetChildListById(CStalStavQvElem::kLoadListId)->GetAt(0));
 }
+
+} // namespace

@@ -17,7 +17,7 @@
 
 namespace {
 
-using R = CStalKapStavResult;
+using MemberResult = CStalKapStavResult;
 
 class StalStavQvElemFireTest : public SteelMemberTest {
 protected:
@@ -31,8 +31,6 @@ protected:
     }
 };
 
-} // namespace
-
 // At 20 C in fire GammaM is 1.0: fd = 355 MPa. My = 100 kNm at 3 m gives
 // sigma = 100 x 0.15/Iy/1000 = 179.5117 MPa (class 1, checked elastically):
 // mu0 = 179.5117/355 = 0.5056668. theta_cr = 39.19 ln(1/(0.9674 mu0^3.833)
@@ -41,10 +39,10 @@ TEST_F(StalStavQvElemFireTest, CriticalTemperatureFollowsTheUtilisationAtAmbient
 {
     SetUpMember(500.0, {{}, {.my = 100}, {}});
     EXPECT_TRUE(member->CheckAllCombinations(nullptr, nullptr));
-    EXPECT_NEAR(result->Value(R::fldThetaCr), 582.8461, 1e-3);
+    EXPECT_NEAR(result->Value(MemberResult::fldThetaCr), 582.8461, 1e-3);
     EXPECT_EQ(steel->GetTemperature(), 500.0);
     EXPECT_TRUE(steel->IsFireMode());
-    EXPECT_EQ(result->GetFieldInt(R::fldClass), 1);
+    EXPECT_EQ(result->GetFieldInt(MemberResult::fldClass), 1);
 }
 
 // Pure compression makes the IPE 300 web class 4 in S355 (c/t 37.7 > 42 eps
@@ -66,8 +64,8 @@ TEST_F(StalStavQvElemFireTest, Class4IsCappedAt350AndRefusedAbove)
         SetUpMember(c.temperature, {{.n = -50}, {.n = -50}, {.n = -50}});
         EXPECT_EQ(member->CheckAllCombinations(nullptr, nullptr), c.bChecked ? TRUE : FALSE);
         EXPECT_EQ(member->AllPassed(), c.bChecked ? TRUE : FALSE);
-        EXPECT_EQ(result->GetFieldInt(R::fldClass), 4);
-        EXPECT_EQ(result->Value(R::fldThetaCr), 350.0);
+        EXPECT_EQ(result->GetFieldInt(MemberResult::fldClass), 4);
+        EXPECT_EQ(result->Value(MemberResult::fldThetaCr), 350.0);
         member->CheckAllCombinations(nullptr, nullptr);
         EXPECT_EQ(CountShown(IDS_STAL_WARN_FIRE_CLASS4) - nBefore, c.nShown);
     }
@@ -81,9 +79,9 @@ TEST_F(StalStavQvElemFireTest, ARefusedFireCheckShowsNoFigureOfTheAmbientRun)
 {
     SetUpMember(600.0, {{.n = -50}, {.n = -50}, {.n = -50}});
     EXPECT_FALSE(member->CheckAllCombinations(nullptr, nullptr));
-    ExpectNotComputed(result, R::fldImperfectionY, R::fldLambdaW);
-    EXPECT_EQ(result->GetFieldInt(R::fldClass), 4);
-    EXPECT_EQ(result->Value(R::fldThetaCr), 350.0);
+    ExpectNotComputed(result, MemberResult::fldImperfectionY, MemberResult::fldLambdaW);
+    EXPECT_EQ(result->GetFieldInt(MemberResult::fldClass), 4);
+    EXPECT_EQ(result->Value(MemberResult::fldThetaCr), 350.0);
     for (int nPoint = 0; nPoint < 3; ++nPoint) {
         ExpectNotComputed(PointResult(nPoint), CStalKapTverrResult::fldUtnY, CStalKapTverrResult::fldUtnLT);
         ExpectNotComputed(PointResult(nPoint), CStalKapTverrResult::fldShearBuckling, CStalKapTverrResult::fldLambdaW);
@@ -120,13 +118,13 @@ TEST_F(StalStavQvElemFireTest, OnlyAMemberWithoutStabilityChecksHasACriticalTemp
         bool bMade;
     };
     for (const SCase& c : {
-             SCase{"restrained", 0.0f, 0.0f, {}, {.my = 100}, 582.8461, R::fldUtnLT, false},
-             SCase{"Llt 1 m, lambda_LT' below 0,4", 0.0f, 1000.0f, {.vz = 300}, {.my = 100}, FLT_MAX, R::fldUtnLT,
+             SCase{"restrained", 0.0f, 0.0f, {}, {.my = 100}, 582.8461, MemberResult::fldUtnLT, false},
+             SCase{"Llt 1 m, lambda_LT' below 0,4", 0.0f, 1000.0f, {.vz = 300}, {.my = 100}, FLT_MAX, MemberResult::fldUtnLT,
                    false},
-             SCase{"Llt 2 m, the section governs", 0.0f, 2000.0f, {.vz = 300}, {.my = 100}, FLT_MAX, R::fldUtnLT, true},
-             SCase{"Llt 6 m, buckling governs", 0.0f, 6000.0f, {.vz = 300}, {.my = 100}, FLT_MAX, R::fldUtnLT, true},
+             SCase{"Llt 2 m, the section governs", 0.0f, 2000.0f, {.vz = 300}, {.my = 100}, FLT_MAX, MemberResult::fldUtnLT, true},
+             SCase{"Llt 6 m, buckling governs", 0.0f, 6000.0f, {.vz = 300}, {.my = 100}, FLT_MAX, MemberResult::fldUtnLT, true},
              SCase{"braced over 500 mm, lambda_y' below 0,2", 500.0f, 0.0f, {.n = -5, .my = 60}, {.n = -5, .my = 100},
-                   FLT_MAX, R::fldUtnY, false},
+                   FLT_MAX, MemberResult::fldUtnY, false},
          }) {
         SCOPED_TRACE(c.pszWhat);
         SSectionForces other = c.support;
@@ -139,17 +137,15 @@ TEST_F(StalStavQvElemFireTest, OnlyAMemberWithoutStabilityChecksHasACriticalTemp
             SCOPED_TRACE(temperature);
             steel->SetFireMode(temperature);
             member->CheckAllCombinations(nullptr, nullptr);
-            EXPECT_EQ(result->GetFieldInt(R::fldClass), 1);
+            EXPECT_EQ(result->GetFieldInt(MemberResult::fldClass), 1);
             EXPECT_EQ(result->Value(c.nUtilisation) < FLT_MAX, c.bMade);
         }
         if (c.thetaCr < FLT_MAX)
-            EXPECT_NEAR(result->Value(R::fldThetaCr), c.thetaCr, 1e-3);
+            EXPECT_NEAR(result->Value(MemberResult::fldThetaCr), c.thetaCr, 1e-3);
         else
-            EXPECT_EQ(result->Value(R::fldThetaCr), FLT_MAX);
+            EXPECT_EQ(result->Value(MemberResult::fldThetaCr), FLT_MAX);
     }
 }
-
-namespace {
 
 // The reduction factors of steel at elevated temperature (EN 1993-1-2
 // table 3.1), ky,theta and kE,theta at 0, 100, ..., 1200 C, straight
@@ -163,8 +159,6 @@ double FireFactor(double theta, bool bModulus)
     const double rest = theta / 100.0 - double(row);
     return k[row] + (k[row + 1] - k[row]) * rest;
 }
-
-} // namespace
 
 // HEA 240 of S355 under My = 80 kNm at 3 m, in fire at 500 C, no stability
 // checks. At 20 C (GammaM 1.0): sigma = 80 x 0.115/Iy/1000 = 118.51 MPa,
@@ -202,8 +196,8 @@ TEST_F(StalStavQvElemFireTest, ACriticalTemperatureStaysBelowTheFirstDegreeOfCla
     SetForces(member, capacity, {{}, {.my = 80}, {}});
     steel->SetFireMode(500.0);
     EXPECT_TRUE(member->CheckAllCombinations(nullptr, nullptr));
-    EXPECT_EQ(result->GetFieldInt(R::fldClass), 3);
-    EXPECT_EQ(result->Value(R::fldThetaCr), double(at));
+    EXPECT_EQ(result->GetFieldInt(MemberResult::fldClass), 3);
+    EXPECT_EQ(result->Value(MemberResult::fldThetaCr), double(at));
     // The check at the combination's temperature is that of 500 C.
     EXPECT_EQ(PointResult(1)->GetSectionClass(), 3);
     EXPECT_EQ(steel->GetTemperature(), 500.0);
@@ -216,7 +210,9 @@ TEST_F(StalStavQvElemFireTest, WithoutFireModeTheMemberLeavesFireCombinations)
     SetUpMember(500.0, {{}, {.my = 100}, {}});
     steel->ClearFireMode();
     EXPECT_TRUE(member->CheckAllCombinations(nullptr, nullptr));
-    EXPECT_EQ(result->Value(R::fldThetaCr), FLT_MAX);
-    EXPECT_EQ(result->GetFieldInt(R::fldClass), 0);
+    EXPECT_EQ(result->Value(MemberResult::fldThetaCr), FLT_MAX);
+    EXPECT_EQ(result->GetFieldInt(MemberResult::fldClass), 0);
     EXPECT_GT(PointsOf(member)[1]->PointResultOf(capacity)->Value(CStalKapTverrResult::fldUtnS), 0.0);
 }
+
+} // namespace

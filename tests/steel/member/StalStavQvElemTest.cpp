@@ -26,8 +26,8 @@
 
 namespace {
 
-using R = CStalKapStavResult;
-using P = CStalKapTverrResult;
+using MemberResult = CStalKapStavResult;
+using SectionResult = CStalKapTverrResult;
 
 // A float field against a hand value, to the float's precision.
 void ExpectField(CQvRecord* pRecord, int nFieldId, double expected)
@@ -47,8 +47,6 @@ void ExpectFields(CQvRecord* pRecord, std::initializer_list<std::pair<int, doubl
 }
 
 using StalStavQvElemTest = SteelMemberTest;
-
-} // namespace
 
 // IPE 300 (rolled): A 5.381e-3 m2, Iy 8.356e-5, Iz 6.038e-6 m4, Wy 5.571e-4,
 // Wpy 6.284e-4 m3, It 2.012e-7 m4, Iw 1.259e-7 m6, h 300, b 150, tf 10.7,
@@ -109,28 +107,28 @@ TEST_F(StalStavQvElemTest, CompressionWithBendingOfAnIpe300)
 
     CStalKapTverrResult* pMiddle = PointResult(1);
     EXPECT_EQ(pMiddle->GetSectionClass(), 1);
-    ExpectFields(pMiddle, {{P::fldN, 0.1727518}, {P::fldMy, 0.4449868}, {P::fldUtnS, 0.6177386},
-                           {P::fldVonMises, 199.3611}, {P::fldUtnY, 0.7119209}, {P::fldUtnZ, 0.8653187},
-                           {P::fldUtnLT, 0.9706456}});
+    ExpectFields(pMiddle, {{SectionResult::fldN, 0.1727518}, {SectionResult::fldMy, 0.4449868}, {SectionResult::fldUtnS, 0.6177386},
+                           {SectionResult::fldVonMises, 199.3611}, {SectionResult::fldUtnY, 0.7119209}, {SectionResult::fldUtnZ, 0.8653187},
+                           {SectionResult::fldUtnLT, 0.9706456}});
 
-    EXPECT_EQ(result->GetFieldInt(R::fldCurveY), CStlProfil::curveA);
-    EXPECT_EQ(result->GetFieldInt(R::fldCurveZ), CStlProfil::curveB);
+    EXPECT_EQ(result->GetFieldInt(MemberResult::fldCurveY), CStlProfil::curveA);
+    EXPECT_EQ(result->GetFieldInt(MemberResult::fldCurveZ), CStlProfil::curveB);
     EXPECT_EQ(PointResult(0)->GetSectionClass(), 2);
-    EXPECT_EQ(result->GetFieldInt(R::fldClass), 2);
-    EXPECT_EQ(result->GetFieldString(R::fldMethod), CString("Elastisk"));
-    EXPECT_EQ(result->GetFieldInt(R::fldWebBuckling), pMiddle->GetFieldInt(P::fldWebBuckling));
-    EXPECT_EQ(result->GetFieldInt(R::fldPlateBuckling), result->GetFieldInt(R::fldWebBuckling));
-    ExpectFields(result, {{R::fldImperfectionY, 0.21},   {R::fldImperfectionZ, 0.34}, {R::fldBetaA, 1.0},
-                          {R::fldBetaW, 0.8865372},     {R::fldChiY, 0.8781636},     {R::fldChiZ, 0.4934114},
-                          {R::fldChiLT, 0.6991717},     {R::fldLambdaY, 48.14859},   {R::fldLambdaZ, 89.55837},
-                          {R::fldRelLambdaY, 0.6302287}, {R::fldRelLambdaZ, 1.172252}, {R::fldRelLambdaLT, 1.004226},
-                          {R::fldMcr, 196.1095},        {R::fldNkyd, 1525.015},      {R::fldNkzd, 856.8559},
-                          {R::fldMdb, 125.7050},        {R::fldNChiY, 0.1967194},    {R::fldNChiZ, 0.3501172},
-                          {R::fldMuY, -0.8823202},      {R::fldMuZ, -2.344503},      {R::fldMuLT, 0.07858907},
-                          {R::fldKy, 1.157790},         {R::fldKz, 1.5},             {R::fldKLT, 0.9749860},
-                          {R::fldUtnY, 0.7119209},      {R::fldUtnZ, 0.8653187},     {R::fldUtnLT, 0.9706456},
-                          {R::fldUtnS, 0.6177386},      {R::fldVonMises, 199.3611},  {R::fldShearBuckling, FLT_MAX},
-                          {R::fldChiW, FLT_MAX},        {R::fldLambdaW, FLT_MAX},    {R::fldThetaCr, FLT_MAX}});
+    EXPECT_EQ(result->GetFieldInt(MemberResult::fldClass), 2);
+    EXPECT_EQ(result->GetFieldString(MemberResult::fldMethod), CString("Elastisk"));
+    EXPECT_EQ(result->GetFieldInt(MemberResult::fldWebBuckling), pMiddle->GetFieldInt(SectionResult::fldWebBuckling));
+    EXPECT_EQ(result->GetFieldInt(MemberResult::fldPlateBuckling), result->GetFieldInt(MemberResult::fldWebBuckling));
+    ExpectFields(result, {{MemberResult::fldImperfectionY, 0.21},   {MemberResult::fldImperfectionZ, 0.34}, {MemberResult::fldBetaA, 1.0},
+                          {MemberResult::fldBetaW, 0.8865372},     {MemberResult::fldChiY, 0.8781636},     {MemberResult::fldChiZ, 0.4934114},
+                          {MemberResult::fldChiLT, 0.6991717},     {MemberResult::fldLambdaY, 48.14859},   {MemberResult::fldLambdaZ, 89.55837},
+                          {MemberResult::fldRelLambdaY, 0.6302287}, {MemberResult::fldRelLambdaZ, 1.172252}, {MemberResult::fldRelLambdaLT, 1.004226},
+                          {MemberResult::fldMcr, 196.1095},        {MemberResult::fldNkyd, 1525.015},      {MemberResult::fldNkzd, 856.8559},
+                          {MemberResult::fldMdb, 125.7050},        {MemberResult::fldNChiY, 0.1967194},    {MemberResult::fldNChiZ, 0.3501172},
+                          {MemberResult::fldMuY, -0.8823202},      {MemberResult::fldMuZ, -2.344503},      {MemberResult::fldMuLT, 0.07858907},
+                          {MemberResult::fldKy, 1.157790},         {MemberResult::fldKz, 1.5},             {MemberResult::fldKLT, 0.9749860},
+                          {MemberResult::fldUtnY, 0.7119209},      {MemberResult::fldUtnZ, 0.8653187},     {MemberResult::fldUtnLT, 0.9706456},
+                          {MemberResult::fldUtnS, 0.6177386},      {MemberResult::fldVonMises, 199.3611},  {MemberResult::fldShearBuckling, FLT_MAX},
+                          {MemberResult::fldChiW, FLT_MAX},        {MemberResult::fldLambdaW, FLT_MAX},    {MemberResult::fldThetaCr, FLT_MAX}});
 }
 
 // Pure bending over a long unbraced length: My 40, 90, 40 kNm, no axial
@@ -159,19 +157,19 @@ TEST_F(StalStavQvElemTest, PureBendingOverALongUnbracedLengthFailsByLateralTorsi
     EXPECT_TRUE(member->CheckAllCombinations(nullptr, nullptr));
     EXPECT_EQ(CountShown(IDS_STAL_WARN_CAPACITY), 1);
 
-    EXPECT_EQ(result->GetFieldInt(R::fldClass), 1);
-    EXPECT_EQ(result->GetFieldInt(R::fldWebBuckling), 1);
-    EXPECT_EQ(result->GetFieldInt(R::fldPlateBuckling), 1);
-    ExpectFields(result, {{R::fldBetaA, 1.0},          {R::fldBetaW, 0.8865372},      {R::fldChiY, FLT_MAX},
-                          {R::fldChiZ, FLT_MAX},       {R::fldChiLT, 0.4327551},      {R::fldLambdaY, 48.14859},
-                          {R::fldLambdaZ, 179.1167},   {R::fldRelLambdaY, 0.6302287}, {R::fldRelLambdaZ, 2.344503},
-                          {R::fldRelLambdaLT, 1.393858}, {R::fldMcr, 101.7946},       {R::fldNkyd, FLT_MAX},
-                          {R::fldNkzd, FLT_MAX},       {R::fldMdb, 77.80563},         {R::fldNChiY, FLT_MAX},
-                          {R::fldNChiZ, FLT_MAX},      {R::fldMuY, FLT_MAX},          {R::fldMuZ, FLT_MAX},
-                          {R::fldMuLT, FLT_MAX},       {R::fldKy, FLT_MAX},           {R::fldKz, FLT_MAX},
-                          {R::fldKLT, 1.0},            {R::fldUtnY, FLT_MAX},         {R::fldUtnZ, FLT_MAX},
-                          {R::fldUtnLT, 1.156798},     {R::fldUtnS, 0.5006102},       {R::fldVonMises, 161.5606}});
-    ExpectFields(PointResult(1), {{P::fldUtnY, 0.0}, {P::fldUtnZ, 0.0}, {P::fldUtnLT, 1.156798}});
+    EXPECT_EQ(result->GetFieldInt(MemberResult::fldClass), 1);
+    EXPECT_EQ(result->GetFieldInt(MemberResult::fldWebBuckling), 1);
+    EXPECT_EQ(result->GetFieldInt(MemberResult::fldPlateBuckling), 1);
+    ExpectFields(result, {{MemberResult::fldBetaA, 1.0},          {MemberResult::fldBetaW, 0.8865372},      {MemberResult::fldChiY, FLT_MAX},
+                          {MemberResult::fldChiZ, FLT_MAX},       {MemberResult::fldChiLT, 0.4327551},      {MemberResult::fldLambdaY, 48.14859},
+                          {MemberResult::fldLambdaZ, 179.1167},   {MemberResult::fldRelLambdaY, 0.6302287}, {MemberResult::fldRelLambdaZ, 2.344503},
+                          {MemberResult::fldRelLambdaLT, 1.393858}, {MemberResult::fldMcr, 101.7946},       {MemberResult::fldNkyd, FLT_MAX},
+                          {MemberResult::fldNkzd, FLT_MAX},       {MemberResult::fldMdb, 77.80563},         {MemberResult::fldNChiY, FLT_MAX},
+                          {MemberResult::fldNChiZ, FLT_MAX},      {MemberResult::fldMuY, FLT_MAX},          {MemberResult::fldMuZ, FLT_MAX},
+                          {MemberResult::fldMuLT, FLT_MAX},       {MemberResult::fldKy, FLT_MAX},           {MemberResult::fldKz, FLT_MAX},
+                          {MemberResult::fldKLT, 1.0},            {MemberResult::fldUtnY, FLT_MAX},         {MemberResult::fldUtnZ, FLT_MAX},
+                          {MemberResult::fldUtnLT, 1.156798},     {MemberResult::fldUtnS, 0.5006102},       {MemberResult::fldVonMises, 161.5606}});
+    ExpectFields(PointResult(1), {{SectionResult::fldUtnY, 0.0}, {SectionResult::fldUtnZ, 0.0}, {SectionResult::fldUtnLT, 1.156798}});
 }
 
 // High shear in a slender welded web: I 800 x 250 x 20 x 8 mm of a welded
@@ -207,16 +205,14 @@ TEST_F(StalStavQvElemTest, HighShearInASlenderWeldedWebFailsByShearBuckling)
     EXPECT_TRUE(member->CheckAllCombinations(nullptr, nullptr));
     EXPECT_FALSE(member->AllPassed());
     EXPECT_EQ(member->FirstFailurePosition(), 0.0);
-    EXPECT_EQ(result->GetFieldInt(R::fldClass), 3);
-    EXPECT_EQ(result->GetFieldInt(R::fldWebBuckling), 1);
-    EXPECT_EQ(result->GetFieldInt(R::fldPlateBuckling), 2);
-    ExpectFields(result, {{R::fldShearBuckling, 1.077940}, {R::fldChiW, 0.6141691}, {R::fldLambdaW, 1.351419},
-                          {R::fldUtnS, 0.8371974}, {R::fldVonMises, 270.1864}, {R::fldUtnLT, FLT_MAX},
-                          {R::fldUtnY, FLT_MAX}, {R::fldUtnZ, FLT_MAX}});
-    ExpectFields(PointResult(0), {{P::fldShearBuckling, 1.077940}, {P::fldChiW, 0.6141691}, {P::fldLambdaW, 1.351419}});
+    EXPECT_EQ(result->GetFieldInt(MemberResult::fldClass), 3);
+    EXPECT_EQ(result->GetFieldInt(MemberResult::fldWebBuckling), 1);
+    EXPECT_EQ(result->GetFieldInt(MemberResult::fldPlateBuckling), 2);
+    ExpectFields(result, {{MemberResult::fldShearBuckling, 1.077940}, {MemberResult::fldChiW, 0.6141691}, {MemberResult::fldLambdaW, 1.351419},
+                          {MemberResult::fldUtnS, 0.8371974}, {MemberResult::fldVonMises, 270.1864}, {MemberResult::fldUtnLT, FLT_MAX},
+                          {MemberResult::fldUtnY, FLT_MAX}, {MemberResult::fldUtnZ, FLT_MAX}});
+    ExpectFields(PointResult(0), {{SectionResult::fldShearBuckling, 1.077940}, {SectionResult::fldChiW, 0.6141691}, {SectionResult::fldLambdaW, 1.351419}});
 }
-
-namespace {
 
 // A hot-finished hollow section of a standard table (buckling curve a).
 class StalStavHollowTest : public StalStavQvElemTest {
@@ -236,8 +232,6 @@ protected:
 
     CSteelTableDocument hollow{CProLibProfilKjoringRec::originStandard, true, true};
 };
-
-} // namespace
 
 // RHS 200x100x8 (EN 10210-2, hot-finished): A 4.480e-3, Iy 2.230e-5, Iz
 // 7.390e-6, It 1.800e-5, Iw 4.444e-9; 4 m, N = -200 kN, My 20, Mz 5 kNm at
@@ -277,17 +271,17 @@ TEST_F(StalStavHollowTest, RectangularHollowSectionUnderCompressionAndBiaxialBen
 
     ASSERT_TRUE(member->CheckAllCombinations(nullptr, nullptr));
     EXPECT_TRUE(member->AllPassed());
-    EXPECT_EQ(result->GetFieldInt(R::fldClass), 1);
-    EXPECT_EQ(result->GetFieldInt(R::fldCurveY), CStlProfil::curveA);
-    EXPECT_EQ(result->GetFieldInt(R::fldPlateBuckling), result->GetFieldInt(R::fldWebBuckling));
-    ExpectFields(PointResult(1), {{P::fldN, 0.1383300}, {P::fldMy, 0.2779006}, {P::fldMz, 0.1048238}});
-    ExpectFields(result, {{R::fldChiY, 0.8270840},   {R::fldChiZ, 0.4764859},      {R::fldLambdaY, 56.69524},
-                          {R::fldLambdaZ, 98.48652}, {R::fldRelLambdaY, 0.7420979}, {R::fldRelLambdaZ, 1.289114},
-                          {R::fldMuY, -1.484196},    {R::fldKy, 1.225666},          {R::fldMuZ, -2.578229},
-                          {R::fldKz, 1.5},           {R::fldUtnY, 0.6650991},       {R::fldUtnZ, 0.7881617},
-                          {R::fldNkyd, 1195.813},    {R::fldNkzd, 688.9120},        {R::fldUtnS, 0.5210544},
-                          {R::fldVonMises, 168.1585}, {R::fldUtnLT, FLT_MAX},      {R::fldMcr, FLT_MAX},
-                          {R::fldChiLT, FLT_MAX},    {R::fldShearBuckling, FLT_MAX}});
+    EXPECT_EQ(result->GetFieldInt(MemberResult::fldClass), 1);
+    EXPECT_EQ(result->GetFieldInt(MemberResult::fldCurveY), CStlProfil::curveA);
+    EXPECT_EQ(result->GetFieldInt(MemberResult::fldPlateBuckling), result->GetFieldInt(MemberResult::fldWebBuckling));
+    ExpectFields(PointResult(1), {{SectionResult::fldN, 0.1383300}, {SectionResult::fldMy, 0.2779006}, {SectionResult::fldMz, 0.1048238}});
+    ExpectFields(result, {{MemberResult::fldChiY, 0.8270840},   {MemberResult::fldChiZ, 0.4764859},      {MemberResult::fldLambdaY, 56.69524},
+                          {MemberResult::fldLambdaZ, 98.48652}, {MemberResult::fldRelLambdaY, 0.7420979}, {MemberResult::fldRelLambdaZ, 1.289114},
+                          {MemberResult::fldMuY, -1.484196},    {MemberResult::fldKy, 1.225666},          {MemberResult::fldMuZ, -2.578229},
+                          {MemberResult::fldKz, 1.5},           {MemberResult::fldUtnY, 0.6650991},       {MemberResult::fldUtnZ, 0.7881617},
+                          {MemberResult::fldNkyd, 1195.813},    {MemberResult::fldNkzd, 688.9120},        {MemberResult::fldUtnS, 0.5210544},
+                          {MemberResult::fldVonMises, 168.1585}, {MemberResult::fldUtnLT, FLT_MAX},      {MemberResult::fldMcr, FLT_MAX},
+                          {MemberResult::fldChiLT, FLT_MAX},    {MemberResult::fldShearBuckling, FLT_MAX}});
 }
 
 // Tube VKR 168.3x6.3 (hot-finished): A 3.210e-3, I 1.050e-5 m4; 4 m, N =
@@ -319,14 +313,14 @@ TEST_F(StalStavHollowTest, TubeUnderCompressionAndBiaxialBending)
     ASSERT_TRUE(member->CheckAllCombinations(nullptr, nullptr));
     EXPECT_FALSE(member->AllPassed());
     EXPECT_EQ(member->FirstFailurePosition(), 0.0);
-    EXPECT_EQ(result->GetFieldInt(R::fldClass), 1);
-    ExpectFields(PointResult(1), {{P::fldN, 0.2895880}, {P::fldMy, 0.4476833}, {P::fldMz, 0.0}});
-    ExpectFields(result, {{R::fldChiY, 0.7236943},     {R::fldChiZ, 0.7236943},     {R::fldLambdaY, 69.93875},
-                          {R::fldRelLambdaY, 0.9154455}, {R::fldRelLambdaZ, 0.9154455}, {R::fldMuY, -1.830891},
-                          {R::fldKy, 1.5},             {R::fldKz, 1.5},             {R::fldUtnY, 1.071677},
-                          {R::fldUtnZ, 1.071677},      {R::fldNkyd, 749.7144},      {R::fldNkzd, 749.7144},
-                          {R::fldNChiY, 0.4001524},    {R::fldUtnS, 0.7372712},     {R::fldVonMises, 237.9373},
-                          {R::fldBetaW, FLT_MAX},      {R::fldUtnLT, FLT_MAX}});
+    EXPECT_EQ(result->GetFieldInt(MemberResult::fldClass), 1);
+    ExpectFields(PointResult(1), {{SectionResult::fldN, 0.2895880}, {SectionResult::fldMy, 0.4476833}, {SectionResult::fldMz, 0.0}});
+    ExpectFields(result, {{MemberResult::fldChiY, 0.7236943},     {MemberResult::fldChiZ, 0.7236943},     {MemberResult::fldLambdaY, 69.93875},
+                          {MemberResult::fldRelLambdaY, 0.9154455}, {MemberResult::fldRelLambdaZ, 0.9154455}, {MemberResult::fldMuY, -1.830891},
+                          {MemberResult::fldKy, 1.5},             {MemberResult::fldKz, 1.5},             {MemberResult::fldUtnY, 1.071677},
+                          {MemberResult::fldUtnZ, 1.071677},      {MemberResult::fldNkyd, 749.7144},      {MemberResult::fldNkzd, 749.7144},
+                          {MemberResult::fldNChiY, 0.4001524},    {MemberResult::fldUtnS, 0.7372712},     {MemberResult::fldVonMises, 237.9373},
+                          {MemberResult::fldBetaW, FLT_MAX},      {MemberResult::fldUtnLT, FLT_MAX}});
 }
 
 // Nothing checked is nothing passed: a member without points, or whose
@@ -367,7 +361,7 @@ TEST_F(StalStavQvElemTest, AnInactiveCheckThatCannotBeFormedDoesNotFail)
     EXPECT_FALSE(member->IsTorsionalBucklingChecked(capacity));
     EXPECT_TRUE(member->CheckAllCombinations(nullptr, nullptr));
     EXPECT_TRUE(member->AllPassed());
-    EXPECT_LT(capacity->GetMemberResult()->Value(R::fldUtnZ), 1.0);
+    EXPECT_LT(capacity->GetMemberResult()->Value(MemberResult::fldUtnZ), 1.0);
 }
 
 // Braced buckling counts from lambda_y' 0.2 on: lambda_y' = Ly/(1000 iy 93.9
@@ -382,9 +376,9 @@ TEST_F(StalStavQvElemTest, BracedBucklingCountsFromRelativeSlenderness02)
         SCOPED_TRACE(lambda);
         SetBuckling(member, 0.0f, float(lambda * perLambda), 0.0f);
         EXPECT_TRUE(member->CheckAllCombinations(nullptr, nullptr));
-        EXPECT_NEAR(result->Value(R::fldRelLambdaY), lambda, 1e-5);
-        EXPECT_EQ(result->Value(R::fldUtnY) < FLT_MAX, bOn);
-        EXPECT_EQ(PointResult(1)->Value(P::fldUtnY) > 0.0, bOn);
+        EXPECT_NEAR(result->Value(MemberResult::fldRelLambdaY), lambda, 1e-5);
+        EXPECT_EQ(result->Value(MemberResult::fldUtnY) < FLT_MAX, bOn);
+        EXPECT_EQ(PointResult(1)->Value(SectionResult::fldUtnY) > 0.0, bOn);
     }
 }
 
@@ -418,7 +412,7 @@ TEST_F(StalStavQvElemTest, EveryPointIsCheckedAfterOneThatCouldNotBe)
     EXPECT_FALSE(member->AllPassed());
     // sigma = M 0.15/Iy/1000 over fd.
     for (const auto& [nPoint, M] : {std::pair{1, 50.0}, {2, 60.0}})
-        EXPECT_NEAR(PointResult(nPoint)->Value(P::fldUtnS), M * 0.15 / 8.356e-5 / 1000.0 / (355.0 / 1.1), 1e-5);
+        EXPECT_NEAR(PointResult(nPoint)->Value(SectionResult::fldUtnS), M * 0.15 / 8.356e-5 / 1000.0 / (355.0 / 1.1), 1e-5);
 }
 
 // A class 4 section of a member checked by elastic theory keeps its
@@ -431,11 +425,11 @@ TEST_F(StalStavQvElemTest, AClass4SectionOfAnElasticMemberUsesItsEffectiveSectio
     member->CheckAllCombinations(nullptr, nullptr);
     CStalKapTverrResult* pPoint = PointResult(1);
     EXPECT_EQ(pPoint->GetSectionClass(), 4);
-    const double Aeff = pPoint->Value(P::fldArea);
+    const double Aeff = pPoint->Value(SectionResult::fldArea);
     EXPECT_LT(Aeff, 5.381e-3);
     EXPECT_GT(Aeff, 4.0e-3);
-    EXPECT_NEAR(pPoint->Value(P::fldN), 500.0 / Aeff / 1000.0 / (355.0 / 1.1), 1e-5);
-    EXPECT_EQ(result->GetFieldInt(R::fldClass), 4);
+    EXPECT_NEAR(pPoint->Value(SectionResult::fldN), 500.0 / Aeff / 1000.0 / (355.0 / 1.1), 1e-5);
+    EXPECT_EQ(result->GetFieldInt(MemberResult::fldClass), 4);
 }
 
 // A lateral-torsional check asked for over no length has no critical
@@ -480,8 +474,8 @@ TEST_F(StalStavQvElemTest, ACheckThatCannotBeMadeIsNoExceededCapacity)
         SetMomentFactors(capacity, 1.0, 1.0, 1.13, 0.45, 0.525, 0.0);
         ASSERT_TRUE(member->CheckAllCombinations(nullptr, nullptr));
         ASSERT_TRUE(member->AllPassed());
-        ASSERT_LT(result->Value(R::fldUtnY), 1.0);
-        const int nClass = result->GetFieldInt(R::fldClass);
+        ASSERT_LT(result->Value(MemberResult::fldUtnY), 1.0);
+        const int nClass = result->GetFieldInt(MemberResult::fldClass);
         EXPECT_TRUE(member->ChecksWithoutLength().empty());
 
         if (c.nLengthField >= 0)
@@ -491,15 +485,15 @@ TEST_F(StalStavQvElemTest, ACheckThatCannotBeMadeIsNoExceededCapacity)
         EXPECT_FALSE(member->CheckAllCombinations(nullptr, nullptr));
         EXPECT_FALSE(member->AllPassed());
         EXPECT_EQ(CountShown(IDS_STAL_WARN_CAPACITY), 0);
-        ExpectNotComputed(result, R::fldImperfectionY, R::fldLambdaW);
-        EXPECT_EQ(result->GetFieldInt(R::fldClass), nClass);
-        EXPECT_EQ(result->GetFieldInt(R::fldPlateBuckling), 0);
-        EXPECT_EQ(result->GetFieldString(R::fldMethod), CString());
+        ExpectNotComputed(result, MemberResult::fldImperfectionY, MemberResult::fldLambdaW);
+        EXPECT_EQ(result->GetFieldInt(MemberResult::fldClass), nClass);
+        EXPECT_EQ(result->GetFieldInt(MemberResult::fldPlateBuckling), 0);
+        EXPECT_EQ(result->GetFieldString(MemberResult::fldMethod), CString());
         for (int nPoint = 0; nPoint < 3; ++nPoint) {
-            ExpectNotComputed(PointResult(nPoint), P::fldUtnY, P::fldUtnLT);
-            ExpectNotComputed(PointResult(nPoint), P::fldShearBuckling, P::fldLambdaW);
+            ExpectNotComputed(PointResult(nPoint), SectionResult::fldUtnY, SectionResult::fldUtnLT);
+            ExpectNotComputed(PointResult(nPoint), SectionResult::fldShearBuckling, SectionResult::fldLambdaW);
             // The section itself was checked.
-            EXPECT_LT(PointResult(nPoint)->Value(P::fldUtnS), 1.0);
+            EXPECT_LT(PointResult(nPoint)->Value(SectionResult::fldUtnS), 1.0);
         }
     }
 }
@@ -544,12 +538,12 @@ TEST_F(StalStavQvElemTest, APairOfAnglesIsCheckedForFlexuralAndTorsionalBuckling
     ASSERT_TRUE(member->CheckAllCombinations(nullptr, nullptr));
     EXPECT_TRUE(member->AllPassed());
     EXPECT_EQ(CountShown(IDS_STAL_WARN_CAPACITY), 0);
-    EXPECT_EQ(result->GetFieldInt(R::fldClass), 3);
-    EXPECT_EQ(result->GetFieldInt(R::fldCurveY), CStlProfil::curveB);
-    ExpectFields(PointResult(1), {{P::fldN, 0.06109332}, {P::fldUtnY, 0.07802784}, {P::fldUtnZ, 0.08532093}});
-    ExpectFields(result, {{R::fldLambdaY, 65.85311},     {R::fldRelLambdaY, 0.7013111}, {R::fldChiY, 0.7829690},
-                          {R::fldRelLambdaZ, 0.8135720}, {R::fldChiZ, 0.7160419},     {R::fldUtnY, 0.07802784},
-                          {R::fldUtnZ, 0.08532093},      {R::fldNkyd, 640.7976},      {R::fldNkzd, 586.0231}});
+    EXPECT_EQ(result->GetFieldInt(MemberResult::fldClass), 3);
+    EXPECT_EQ(result->GetFieldInt(MemberResult::fldCurveY), CStlProfil::curveB);
+    ExpectFields(PointResult(1), {{SectionResult::fldN, 0.06109332}, {SectionResult::fldUtnY, 0.07802784}, {SectionResult::fldUtnZ, 0.08532093}});
+    ExpectFields(result, {{MemberResult::fldLambdaY, 65.85311},     {MemberResult::fldRelLambdaY, 0.7013111}, {MemberResult::fldChiY, 0.7829690},
+                          {MemberResult::fldRelLambdaZ, 0.8135720}, {MemberResult::fldChiZ, 0.7160419},     {MemberResult::fldUtnY, 0.07802784},
+                          {MemberResult::fldUtnZ, 0.08532093},      {MemberResult::fldNkyd, 640.7976},      {MemberResult::fldNkzd, 586.0231}});
 }
 
 // An angle cannot be checked for lateral-torsional buckling, which the
@@ -575,3 +569,5 @@ TEST_F(StalStavQvElemTest, TheAngleSaysItHasNoLateralTorsionalCheckOnlyWhenItIsA
         EXPECT_EQ(CountShown(IDS_STAL_WARN_NO_LTB), nShown);
     }
 }
+
+} // namespace

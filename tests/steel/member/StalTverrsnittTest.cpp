@@ -33,8 +33,6 @@ protected:
     CStaalKapSnittRec* MiddleForces() { return Middle()->PointCapacityOf(capacity); }
 };
 
-} // namespace
-
 // The IPE 300 in pure bending is class 1 (web c/t 37.7 < 72 eps, flanges
 // 5.3 < 9 eps); with torsion a plastic member may only use class 3.
 TEST_F(StalTverrsnittTest, TheDesignClassFollowsTheSectionTheory)
@@ -113,8 +111,6 @@ TEST_F(StalTverrsnittTest, AWallBeyondTheGradeTableIsNotChecked)
     ExpectNotComputed(capacity->GetMemberResult(), CStalKapStavResult::fldImperfectionY, CStalKapStavResult::fldLambdaW);
 }
 
-namespace {
-
 // A point's capacity records of three combinations, laid out as the
 // calculation lays them out, for the look-ups by combination and by the
 // member's capacity record.
@@ -159,8 +155,6 @@ protected:
     std::vector<CKombQvRec*> combinations;
     std::vector<CStaalKapStavRec*> capacities;
 };
-
-} // namespace
 
 // By the combination, the first of its records, whether every record
 // refers to a combination (the list's index answers) or one refers to none
@@ -305,3 +299,5 @@ TEST_F(StalTverrsnittLookupTest, ARepeatedPassResetsEachResultBeforeItsFirstUse)
     pSecond->SetFieldFloat(0.9f, R::fldUtn);
     EXPECT_EQ(forces[1]->GetPointResult()->Value(R::fldUtn), 0.9f);
 }
+
+} // namespace

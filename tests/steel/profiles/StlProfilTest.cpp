@@ -131,8 +131,6 @@ protected:
 
 constexpr double kTol = 1e-9;
 
-} // namespace
-
 // ---- Classification ----
 
 TEST_F(StlProfilTest, InternalPartsMeetTheirClassLimits)
@@ -250,8 +248,6 @@ TEST_F(StlProfilTest, TheTableDecidesBetweenRolledAndWeldedLimits)
     }
 }
 
-namespace {
-
 // A shape in a table whose holder says rolled.
 struct SRolledTable {
     SRolledTable()
@@ -263,8 +259,6 @@ struct SRolledTable {
     CSteelTestHolder holder;
     CTestRectangle* pShape = new CTestRectangle; // the table's
 };
-
-} // namespace
 
 TEST_F(StlProfilTest, TheRolledFlagIsKeptForOneCheckOnly)
 {
@@ -517,8 +511,6 @@ TEST_F(StlProfilTest, CornerStressesThatCannotBeFormedLeaveThePointUnchecked)
     EXPECT_EQ(result.Value(R::fldUtnS), 1000.0);
 }
 
-namespace {
-
 // The rectangle with a torsion stress that cannot be formed at one corner
 // and a shear area along y of its own.
 class CFailingCornerRectangle : public CTestRectangle {
@@ -537,8 +529,6 @@ public:
         return CTestRectangle::GetTorsionStress(pForce, pResult, nCorner, nClass);
     }
 };
-
-} // namespace
 
 TEST_F(StlProfilTest, AStressThatCannotBeFormedLeavesTheComponentsFormedBeforeIt)
 {
@@ -763,8 +753,6 @@ TEST_F(StlProfilTest, AxesAndTorsionalTerms)
 
 // ---- Every shape ----
 
-namespace {
-
 // A shape with the fields of its gross area and second moments; whether
 // class 4 reads an effective section from the point result; how many rows
 // it prints; whether it is a closed tube (no torsional buckling).
@@ -802,8 +790,6 @@ std::unique_ptr<CStlProfil> MakeShape(const char* pszClass)
         pObject.release();
     return std::unique_ptr<CStlProfil>(pProfil);
 }
-
-} // namespace
 
 TEST(StlProfilShapesTest, ClassFourTakesThePointResultOrNothing)
 {
@@ -897,3 +883,5 @@ TEST(StlProfilShapesTest, AnEmptyProfileAnswersZero)
         EXPECT_EQ(pShape->GetTorsionalCriticalTerm(2.1e8, 8.1e7, 5.0), dNoLength);
     }
 }
+
+} // namespace

@@ -8,33 +8,33 @@
 
 namespace {
 
-using P = CStlProfil_GEN;
+using Gen = CStlProfil_GEN;
 
 } // namespace
 
 TEST(StlProfil_GENTest, BucklingCurveIsTheProfilesField)
 {
     CSteelTableDocument table(1, false, false);
-    P* p = table.Add<P>();
+    Gen* p = table.Add<Gen>();
     EXPECT_EQ(p->GetBucklingCurve(CStlProfil::axisY, 235), CStlProfil::curveA0);
     for (int nCurve : {0, 2, 4}) {
-        p->SetFieldInt(nCurve, P::fldCurve);
+        p->SetFieldInt(nCurve, Gen::fldCurve);
         EXPECT_EQ(p->GetBucklingCurve(CStlProfil::axisY, 235), nCurve);
         EXPECT_EQ(p->GetBucklingCurve(CStlProfil::axisZ, 460), nCurve);
     }
     // A value outside the curves (from a text table) is no curve.
-    p->SetFieldInt(7, P::fldCurve);
+    p->SetFieldInt(7, Gen::fldCurve);
     EXPECT_EQ(p->GetBucklingCurve(CStlProfil::axisY, 235), CStlProfil::curveNone);
 }
 
 TEST(StlProfil_GENTest, ShearAreasSplitTheAreaAtTheWeb)
 {
     CSteelTableDocument table(1, false, false);
-    P* p = table.Add<P>();
-    p->SetFieldFloat(5e-3f, P::fldArea);
+    Gen* p = table.Add<Gen>();
+    p->SetFieldFloat(5e-3f, Gen::fldArea);
     EXPECT_EQ(p->GetShearArea(CStlProfil::axisZ, 3), 0.0);
     EXPECT_FLOAT_EQ(float(p->GetShearArea(CStlProfil::axisY, 3)), 5e-3f);
-    p->SetFieldFloat(2e-3f, P::fldShearArea);
+    p->SetFieldFloat(2e-3f, Gen::fldShearArea);
     EXPECT_FLOAT_EQ(float(p->GetShearArea(CStlProfil::axisZ, 1)), 2e-3f);
     EXPECT_FLOAT_EQ(float(p->GetShearArea(CStlProfil::axisY, 1)), 3e-3f);
     EXPECT_FALSE(p->HasGeometry());
@@ -46,9 +46,9 @@ TEST(StlProfil_GENTest, ShearAreasSplitTheAreaAtTheWeb)
 TEST(StlProfil_GENTest, IsElasticWithStressesAtTheTwoExtremeFibres)
 {
     CSteelTableDocument table(1, false, false);
-    P* p = table.Add<P>();
-    for (auto [nFieldId, fValue] : {std::pair{P::fldArea, 5e-3f}, {P::fldShearArea, 2e-3f}, {P::fldWy, 1e-4f},
-                                    {P::fldWz, 5e-5f}, {P::fldWpy, 1.2e-4f}, {P::fldWpz, 6e-5f}})
+    Gen* p = table.Add<Gen>();
+    for (auto [nFieldId, fValue] : {std::pair{Gen::fldArea, 5e-3f}, {Gen::fldShearArea, 2e-3f}, {Gen::fldWy, 1e-4f},
+                                    {Gen::fldWz, 5e-5f}, {Gen::fldWpy, 1.2e-4f}, {Gen::fldWpz, 6e-5f}})
         p->SetFieldFloat(fValue, nFieldId);
     CSteelTestPoint point;
     point.SetForces({-50, 5, 10, 40, 30, 2});
@@ -72,17 +72,17 @@ TEST(StlProfil_GENTest, IsElasticWithStressesAtTheTwoExtremeFibres)
 TEST(StlProfil_GENTest, TableLineCarriesEveryValueAndTheCurve)
 {
     CSteelTableDocument table(1, false, false);
-    P* p = table.Add<P>();
-    p->SetFieldInt(3, P::fldCurve);
+    Gen* p = table.Add<Gen>();
+    p->SetFieldInt(3, Gen::fldCurve);
     // Values that the fields' formats keep to four digits.
     const float values[] = {0.5432f, 5.123e-3f, 2.5e-3f, 40.22f, 1.2e-4f, 3.4e-5f, 9.8e-4f, 3.1e-4f,
                             1.1e-3f, 4.7e-4f, 5.6e-7f, 2.3e-9f};
-    for (int nFieldId = P::fldFlate; nFieldId <= P::fldIw; ++nFieldId)
-        p->SetFieldFloat(values[nFieldId - P::fldFlate], nFieldId);
+    for (int nFieldId = Gen::fldFlate; nFieldId <= Gen::fldIw; ++nFieldId)
+        p->SetFieldFloat(values[nFieldId - Gen::fldFlate], nFieldId);
     const CString strLine = p->WriteTableLine();
-    P* q = table.Add<P>();
-    ExpectTableLineRoundTrip(*p, *q, P::fldFlate, P::fldIw + 1);
-    EXPECT_EQ(q->GetFieldInt(P::fldCurve), 3);
+    Gen* q = table.Add<Gen>();
+    ExpectTableLineRoundTrip(*p, *q, Gen::fldFlate, Gen::fldIw + 1);
+    EXPECT_EQ(q->GetFieldInt(Gen::fldCurve), 3);
     EXPECT_EQ(q->GetBucklingCurve(CStlProfil::axisY, 235), CStlProfil::curveC);
     EXPECT_EQ(q->WriteTableLine(), strLine);
 }

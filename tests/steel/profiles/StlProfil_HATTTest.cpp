@@ -12,14 +12,14 @@
 
 namespace {
 
-using P = CStlProfil_HATT;
+using Hatt = CStlProfil_HATT;
 using R = CStalKapTverrResult;
 using C = CHjorneSpenning;
 
-P* AddExample(CSteelTableDocument& table)
+Hatt* AddExample(CSteelTableDocument& table)
 {
-    return table.AddProfil<P>({{P::fldH, 0.5}, {P::fldBo, 0.3}, {P::fldBu, 0.4}, {P::fldTfo, 0.02},
-                                {P::fldTfu, 0.02}, {P::fldTw, 0.01}, {P::fldRadius, 0.01}});
+    return table.AddProfil<Hatt>({{Hatt::fldH, 0.5}, {Hatt::fldBo, 0.3}, {Hatt::fldBu, 0.4}, {Hatt::fldTfo, 0.02},
+                                {Hatt::fldTfu, 0.02}, {Hatt::fldTw, 0.01}, {Hatt::fldRadius, 0.01}});
 }
 
 } // namespace
@@ -27,7 +27,7 @@ P* AddExample(CSteelTableDocument& table)
 TEST(StlProfil_HATTTest, SectionValuesOfTheWorkedExample)
 {
     CSteelTableDocument table(1, false, false);
-    P* p = AddExample(table);
+    Hatt* p = AddExample(table);
     struct SValue {
         int nFieldId;
         double dExpected;
@@ -36,18 +36,18 @@ TEST(StlProfil_HATTTest, SectionValuesOfTheWorkedExample)
     // that halves the area.
     const double cy = 0.27068966, Iy = 9.5916230e-4, Iz = 3.4517333e-4;
     const SValue values[] = {
-        {P::fldArea, 0.0232},     {P::fldWeight, 182.12},  {P::fldShearArea, 0.0092}, {P::fldFlate, 1.7828318},
-        {P::fldCy, cy},           {P::fldIy, Iy},          {P::fldIz, Iz},            {P::fldWy, Iy / (0.5 - cy)},
-        {P::fldWy2, Iy / cy},     {P::fldWz, 2 * Iz / 0.4}, {P::fldWpy, 0.004368},
-        {P::fldWpz, 0.25 * (0.09 * 0.02 + 0.16 * 0.02) + 0.0092 * 0.29 / 2},
+        {Hatt::fldArea, 0.0232},     {Hatt::fldWeight, 182.12},  {Hatt::fldShearArea, 0.0092}, {Hatt::fldFlate, 1.7828318},
+        {Hatt::fldCy, cy},           {Hatt::fldIy, Iy},          {Hatt::fldIz, Iz},            {Hatt::fldWy, Iy / (0.5 - cy)},
+        {Hatt::fldWy2, Iy / cy},     {Hatt::fldWz, 2 * Iz / 0.4}, {Hatt::fldWpy, 0.004368},
+        {Hatt::fldWpz, 0.25 * (0.09 * 0.02 + 0.16 * 0.02) + 0.0092 * 0.29 / 2},
     };
     for (const SValue& v : values)
         EXPECT_NEAR(p->GetFieldFloat(v.nFieldId), v.dExpected, std::fabs(v.dExpected) * 1e-6) << v.nFieldId;
     // The shear centre lies nearer the wider lower flange than the centroid.
-    EXPECT_GT(p->GetFieldFloat(P::fldCs), cy);
-    EXPECT_GT(p->GetFieldFloat(P::fldIt), 0.0f);
-    EXPECT_GT(p->GetFieldFloat(P::fldIw), 0.0f);
-    EXPECT_EQ(p->GetFibreDistance(CStlProfil::axisY), p->GetFieldFloat(P::fldCy));
+    EXPECT_GT(p->GetFieldFloat(Hatt::fldCs), cy);
+    EXPECT_GT(p->GetFieldFloat(Hatt::fldIt), 0.0f);
+    EXPECT_GT(p->GetFieldFloat(Hatt::fldIw), 0.0f);
+    EXPECT_EQ(p->GetFibreDistance(CStlProfil::axisY), p->GetFieldFloat(Hatt::fldCy));
     EXPECT_FLOAT_EQ(p->GetFibreDistance(CStlProfil::axisZ), 0.2f);
     EXPECT_FALSE(p->IsSymmetricForAxis(CStlProfil::axisY));
     // Welded; the largest of bo/tfo, h/tw, bu/tfu is 50.
@@ -69,7 +69,7 @@ TEST(StlProfil_HATTTest, BiaxialExponentsAreCappedAtSix)
         {0.5, 0.5, FLT_MAX, FALSE, FLT_MAX, 2}, {0.5, FLT_MAX, 0.5, FALSE, FLT_MAX, 3},
     };
     CSteelTableDocument table(1, false, false);
-    P* p = AddExample(table);
+    Hatt* p = AddExample(table);
     for (const SCase& c : cases) {
         double a = 0, b = 0;
         int nCode = 0;
@@ -83,7 +83,7 @@ TEST(StlProfil_HATTTest, BiaxialExponentsAreCappedAtSix)
 TEST(StlProfil_HATTTest, RolledHatHasNoCurveAndNoShearArea)
 {
     CSteelTableDocument table(1, true, false);
-    P* p = AddExample(table);
+    Hatt* p = AddExample(table);
     EXPECT_EQ(p->GetBucklingCurve(CStlProfil::axisY, 235), CStlProfil::curveNone);
     EXPECT_EQ(p->GetShearArea(CStlProfil::axisZ, 3), 0.0);
 }
@@ -96,8 +96,8 @@ TEST(StlProfil_HATTTest, CompressedBoxIsClassThreeAtTheFlangeLimitAndEffectiveAb
     for (const auto& [dWidth, nClass] : {std::pair{44 * t, 3}, std::pair{45 * t, 4}}) {
         SCOPED_TRACE(dWidth / t);
         CSteelTableDocument table(1, false, false);
-        P* p = table.AddProfil<P>({{P::fldH, 30 * t}, {P::fldBo, dWidth}, {P::fldBu, dWidth}, {P::fldTfo, t},
-                                    {P::fldTfu, t}, {P::fldTw, t}});
+        Hatt* p = table.AddProfil<Hatt>({{Hatt::fldH, 30 * t}, {Hatt::fldBo, dWidth}, {Hatt::fldBu, dWidth}, {Hatt::fldTfo, t},
+                                    {Hatt::fldTfu, t}, {Hatt::fldTw, t}});
         CSteelTestPoint point;
         point.SetForces({-100});
         ASSERT_EQ(point.Classify(*p), nClass);
@@ -115,13 +115,13 @@ TEST(StlProfil_HATTTest, CompressedBoxIsClassThreeAtTheFlangeLimitAndEffectiveAb
 TEST(StlProfil_HATTTest, CornerStressesUnderCombinedForces)
 {
     CSteelTableDocument table(1, false, false);
-    P* p = table.AddProfil<P>({{P::fldH, 0.5}, {P::fldBo, 0.3}, {P::fldBu, 0.4}, {P::fldTfo, 0.02},
-                                {P::fldTfu, 0.03}, {P::fldTw, 0.01}});
+    Hatt* p = table.AddProfil<Hatt>({{Hatt::fldH, 0.5}, {Hatt::fldBo, 0.3}, {Hatt::fldBu, 0.4}, {Hatt::fldTfo, 0.02},
+                                {Hatt::fldTfu, 0.03}, {Hatt::fldTw, 0.01}});
     CSteelTestPoint point;
     point.SetForces({-300, 40, 120, 200, 60, 10});
     ASSERT_TRUE(p->WriteCornerStresses(&point.force, &point.result, point.Corners(), 3));
-    const double A = p->GetFieldFloat(P::fldArea), Iy = p->GetFieldFloat(P::fldIy), Iz = p->GetFieldFloat(P::fldIz);
-    const double cy = p->GetFieldFloat(P::fldCy), It = p->GetFieldFloat(P::fldIt);
+    const double A = p->GetFieldFloat(Hatt::fldArea), Iy = p->GetFieldFloat(Hatt::fldIy), Iz = p->GetFieldFloat(Hatt::fldIz);
+    const double cy = p->GetFieldFloat(Hatt::fldCy), It = p->GetFieldFloat(Hatt::fldIt);
     const double tauY = 60 / p->GetShearArea(CStlProfil::axisY, 3) / 1000;
     const double tauZ = 200 / p->GetShearArea(CStlProfil::axisZ, 3) / 1000;
     // The closed cell: Am = (bmin - tw) hm over the wall at the corner; the

@@ -178,9 +178,6 @@ using C = CHjorneSpenning;
 using SForces = SSectionForces;
 using StlProfil_IPointTest = CSteelPointTest;
 
-const SForces kCompression{-100.0f};
-const SForces kBending{0, 0, 100.0f};
-
 struct SClassCase {
     bool bWeb, bBending, bRolled;
     double ct;

@@ -13,7 +13,7 @@
 
 namespace {
 
-using P = CStlProfil_Ror;
+using Ror = CStlProfil_Ror;
 constexpr double kPi = std::numbers::pi;
 
 } // namespace
@@ -31,17 +31,17 @@ TEST(StlProfil_RorTest, SectionValuesFromDimensionsMatchTheCatalogue)
     for (const SRow& row : rows) {
         SCOPED_TRACE(row.d);
         CSteelTableDocument table(1, true, true);
-        P* p = table.AddProfil<P>({{P::fldD, row.d / 1000}, {P::fldT, row.t / 1000}});
+        Ror* p = table.AddProfil<Ror>({{Ror::fldD, row.d / 1000}, {Ror::fldT, row.t / 1000}});
         const auto within = [](double dActual, double dCatalogue) { return std::fabs(dActual / dCatalogue - 1) < 0.01; };
-        EXPECT_TRUE(within(p->GetFieldFloat(P::fldArea), row.A * 1e-4));
-        EXPECT_TRUE(within(p->GetFieldFloat(P::fldWeight), row.G));
-        EXPECT_TRUE(within(p->GetFieldFloat(P::fldIy), row.I * 1e-8));
-        EXPECT_TRUE(within(p->GetFieldFloat(P::fldWy), row.Wel * 1e-6));
-        EXPECT_TRUE(within(p->GetFieldFloat(P::fldWpy), row.Wpl * 1e-6));
-        EXPECT_TRUE(within(p->GetFieldFloat(P::fldIt), row.It * 1e-8));
-        EXPECT_EQ(p->GetFieldFloat(P::fldIw), 0.0f);
-        EXPECT_FLOAT_EQ(p->GetFieldFloat(P::fldShearArea), p->GetFieldFloat(P::fldArea) / 2);
-        EXPECT_FLOAT_EQ(p->GetFieldFloat(P::fldFlate), float(kPi * row.d / 1000));
+        EXPECT_TRUE(within(p->GetFieldFloat(Ror::fldArea), row.A * 1e-4));
+        EXPECT_TRUE(within(p->GetFieldFloat(Ror::fldWeight), row.G));
+        EXPECT_TRUE(within(p->GetFieldFloat(Ror::fldIy), row.I * 1e-8));
+        EXPECT_TRUE(within(p->GetFieldFloat(Ror::fldWy), row.Wel * 1e-6));
+        EXPECT_TRUE(within(p->GetFieldFloat(Ror::fldWpy), row.Wpl * 1e-6));
+        EXPECT_TRUE(within(p->GetFieldFloat(Ror::fldIt), row.It * 1e-8));
+        EXPECT_EQ(p->GetFieldFloat(Ror::fldIw), 0.0f);
+        EXPECT_FLOAT_EQ(p->GetFieldFloat(Ror::fldShearArea), p->GetFieldFloat(Ror::fldArea) / 2);
+        EXPECT_FLOAT_EQ(p->GetFieldFloat(Ror::fldFlate), float(kPi * row.d / 1000));
         EXPECT_EQ(p->GetBucklingCurve(CStlProfil::axisZ, 355), CStlProfil::curveA);
         EXPECT_EQ(p->GetTorsionalCriticalTerm(210e6, 81e6, 3.0), double(FLT_MAX));
     }
@@ -50,10 +50,10 @@ TEST(StlProfil_RorTest, SectionValuesFromDimensionsMatchTheCatalogue)
 TEST(StlProfil_RorTest, SolidBarIsTheLimitOfTheWall)
 {
     CSteelTableDocument table(1, false, false);
-    P* p = table.AddProfil<P>({{P::fldD, 0.1}, {P::fldT, 0.05}});
-    EXPECT_FLOAT_EQ(p->GetFieldFloat(P::fldArea), float(kPi * 0.0025));
-    EXPECT_FLOAT_EQ(p->GetFieldFloat(P::fldIy), float(kPi * std::pow(0.05, 4) / 4));
-    EXPECT_FLOAT_EQ(p->GetFieldFloat(P::fldWpy), float(std::pow(0.1, 3) / 6));
+    Ror* p = table.AddProfil<Ror>({{Ror::fldD, 0.1}, {Ror::fldT, 0.05}});
+    EXPECT_FLOAT_EQ(p->GetFieldFloat(Ror::fldArea), float(kPi * 0.0025));
+    EXPECT_FLOAT_EQ(p->GetFieldFloat(Ror::fldIy), float(kPi * std::pow(0.05, 4) / 4));
+    EXPECT_FLOAT_EQ(p->GetFieldFloat(Ror::fldWpy), float(std::pow(0.1, 3) / 6));
     EXPECT_EQ(p->GetBucklingCurve(CStlProfil::axisY, 235), CStlProfil::curveB);
     int nAxis = 7;
     EXPECT_FALSE(p->GetMajorAxis(nAxis));
@@ -63,8 +63,8 @@ TEST(StlProfil_RorTest, SolidBarIsTheLimitOfTheWall)
 TEST(StlProfil_RorTest, CornersLieOnTheOutsideCircleEveryEighthTurn)
 {
     CSteelTableDocument table(1, false, false);
-    P* p = table.AddProfil<P>({{P::fldD, 0.2}, {P::fldT, 0.01}});
-    for (int i = 0; i < P::kCornerCount; ++i) {
+    Ror* p = table.AddProfil<Ror>({{Ror::fldD, 0.2}, {Ror::fldT, 0.01}});
+    for (int i = 0; i < Ror::kCornerCount; ++i) {
         const double a = kPi / 2 + i * kPi / 4;
         EXPECT_NEAR(p->GetCornerY(i), 0.1 * std::cos(a), 1e-8) << i;
         EXPECT_NEAR(p->GetCornerZ(i), 0.1 * std::sin(a), 1e-8) << i;
@@ -86,7 +86,7 @@ TEST(StlProfil_RorTest, MomentUtilisationReducedForAxialForceAndShear)
         {0.0, 0.0, 0.3, FLT_MAX, FLT_MAX},                // no moment
     };
     CSteelTableDocument table(1, false, false);
-    P* p = table.AddProfil<P>({{P::fldD, 0.2}, {P::fldT, 0.01}});
+    Ror* p = table.AddProfil<Ror>({{Ror::fldD, 0.2}, {Ror::fldT, 0.01}});
     for (const SCase& c : cases) {
         double dMny = 0;
         EXPECT_NEAR(p->ReducedMomentUtilisationY(nullptr, c.n, c.my, c.vy, 0.0, dMny), c.expected, 1e-9) << c.n << c.vy;
@@ -110,7 +110,7 @@ TEST(StlProfil_RorTest, ClassFollowsDiameterOverWallWhenCompressed)
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dRatio << " N " << c.n);
         CSteelTableDocument table(1, true, true);
-        P* p = table.AddProfil<P>({{P::fldD, c.dRatio * c.t}, {P::fldT, c.t}});
+        Ror* p = table.AddProfil<Ror>({{Ror::fldD, c.dRatio * c.t}, {Ror::fldT, c.t}});
         CSteelTestPoint point;
         point.SetForces({float(c.n)});
         EXPECT_EQ(point.Classify(*p), c.nClass);
@@ -121,12 +121,12 @@ TEST(StlProfil_RorTest, ClassFollowsDiameterOverWallWhenCompressed)
 TEST(StlProfil_RorTest, CornerStressesTakeTheResultantMomentAndShear)
 {
     CSteelTableDocument table(1, true, true);
-    P* p = table.AddProfil<P>({{P::fldD, 0.2}, {P::fldT, 0.01}});
+    Ror* p = table.AddProfil<Ror>({{Ror::fldD, 0.2}, {Ror::fldT, 0.01}});
     CSteelTestPoint point;
     point.SetForces({-100, 30, 40, 30, 40, 6});
     ASSERT_TRUE(p->WriteCornerStresses(&point.force, &point.result, point.Corners(), 3));
-    const double A = p->GetFieldFloat(P::fldArea), I = p->GetFieldFloat(P::fldIy);
-    const double tau = 50 / p->GetFieldFloat(P::fldShearArea) / 1000;
+    const double A = p->GetFieldFloat(Ror::fldArea), I = p->GetFieldFloat(Ror::fldIy);
+    const double tau = 50 / p->GetFieldFloat(Ror::fldShearArea) / 1000;
     const double tauT = 6 / (2 * 0.01 * kPi * 0.19 * 0.19 / 4) / 1000;
     // Corners 0 (top), 1 (upper left), 2 (left).
     const double z[] = {0.1, 0.1 / std::sqrt(2), 0};

@@ -89,7 +89,7 @@ TEST(TeeTableTest, TableLineKeepsTheValues)
 }
 
 // Exact in binary: h/tw = 15, flange halves (b/2)/tf = 4.
-constexpr double kT = 1.0 / 128;
+constexpr double kTeeT = 1.0 / 128;
 
 TEST(TeeClassTest, TheWebDecidesAtItsLimit)
 {
@@ -97,8 +97,8 @@ TEST(TeeClassTest, TheWebDecidesAtItsLimit)
         double h;
         double N;
         int nClass;
-        double t = kT;
-    } cases[] = {{15 * kT, -100, 3}, {15.125 * kT, -100, 4}, {15.125 * kT, 100, 1}, {0.15, -100, 3, 0.01}};
+        double t = kTeeT;
+    } cases[] = {{15 * kTeeT, -100, 3}, {15.125 * kTeeT, -100, 4}, {15.125 * kTeeT, 100, 1}, {0.15, -100, 3, 0.01}};
     // The last: h/tw = 150/10 at the limit, as floats a little above it.
     for (const auto& c : cases) {
         CSteelTableDocument own(CProLibProfilKjoringRec::originWelded);

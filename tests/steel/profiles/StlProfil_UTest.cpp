@@ -20,11 +20,11 @@ using R = CStalKapTverrResult;
 using C = CHjorneSpenning;
 
 // Dimensions in mm.
-struct SDims {
+struct SUDims {
     double h, b, tw, tf, r;
 };
 
-void SetDims(U& p, const SDims& d)
+void SetDims(U& p, const SUDims& d)
 {
     const std::pair<int, double> values[] = {{U::fldHeight, d.h}, {U::fldWidth, d.b}, {U::fldWeb, d.tw},
                                              {U::fldFlange, d.tf}, {U::fldRadius, d.r}};
@@ -32,7 +32,7 @@ void SetDims(U& p, const SDims& d)
         p.SetFieldFloat(float(value / 1000), nField);
 }
 
-std::unique_ptr<U> MakeU(const SDims& d)
+std::unique_ptr<U> MakeU(const SUDims& d)
 {
     auto p = std::make_unique<U>();
     SetDims(*p, d);
@@ -42,20 +42,20 @@ std::unique_ptr<U> MakeU(const SDims& d)
 }
 
 // Catalogue rows (cm, cm2, cm3, cm4, kg/m).
-struct SRow {
+struct SURow {
     const char* pszName;
-    SDims dims;
+    SUDims dims;
     double A, G, Iy, Wy, Wpy, Iz, Wz, cz, It;
 };
 
-constexpr SRow kUpe[] = {
+constexpr SURow kUpe[] = {
     {"UPE 100", {100, 55, 4.5, 7.5, 10}, 12.5, 9.8, 207, 41.4, 48, 38.3, 10.7, 1.91, 2.01},
     {"UPE 200", {200, 80, 6, 11, 13}, 29, 22.8, 1910, 191, 220, 187, 34.4, 2.56, 8.89},
     {"UPE 400", {400, 115, 13.5, 18, 18}, 91.9, 72.2, 21000, 1050, 1260, 1040, 122, 2.98, 79.1},
 };
 
 // cm2, kg/m, cm4, cm3, cm.
-constexpr SCatalogueColumn kColumns[] = {{"A", U::fldArea, 1e-4}, {"G", U::fldMass, 1},    {"Iy", U::fldIy, 1e-8},
+constexpr SCatalogueColumn kUColumns[] = {{"A", U::fldArea, 1e-4}, {"G", U::fldMass, 1},    {"Iy", U::fldIy, 1e-8},
                                          {"Wy", U::fldWy, 1e-6},  {"Wpy", U::fldWpy, 1e-6}, {"Iz", U::fldIz, 1e-8},
                                          {"Wz", U::fldWz, 1e-6},  {"cz", U::fldCz, 1e-2}};
 
@@ -64,10 +64,10 @@ constexpr SCatalogueColumn kColumns[] = {{"A", U::fldArea, 1e-4}, {"G", U::fldMa
 TEST(StlProfil_UTest, SectionValuesFromDimensionsMatchTheCatalogue)
 {
     // Within the catalogue's three digits; Wz = Iz/(b - cz) to the tips.
-    for (const SRow& row : kUpe) {
+    for (const SURow& row : kUpe) {
         SCOPED_TRACE(row.pszName);
         auto p = MakeU(row.dims);
-        ExpectCatalogue(*p, kColumns, {row.A, row.G, row.Iy, row.Wy, row.Wpy, row.Iz, row.Wz, row.cz}, 0.7);
+        ExpectCatalogue(*p, kUColumns, {row.A, row.G, row.Iy, row.Wy, row.Wpy, row.Iz, row.Wz, row.cz}, 0.7);
         ExpectWithin(p->GetFieldFloat(U::fldIt), row.It * 1e-8, 1.0, "It");
         EXPECT_FLOAT_EQ(p->GetFieldFloat(U::fldWz2), p->GetFieldFloat(U::fldIz) / p->GetFieldFloat(U::fldCz));
     }
@@ -161,8 +161,6 @@ namespace {
 using SForces = SSectionForces;
 using StlProfil_UPointTest = CSteelPointTest;
 
-const SForces kCompression{-100.0f};
-
 } // namespace
 
 TEST_F(StlProfil_UPointTest, ClassLimitsAndTheElasticLimitOfWeakAxisBending)
@@ -171,7 +169,7 @@ TEST_F(StlProfil_UPointTest, ClassLimitsAndTheElasticLimitOfWeakAxisBending)
     // class 3 up to 21 sqrt(0.578/1.34) = 13.79; web (h - 3 tf)/tw class 3
     // up to 42. Compression with Mz at the tips allows no plastic moduli.
     struct SCase {
-        SDims dims;
+        SUDims dims;
         SForces forces;
         int nClass;
     };

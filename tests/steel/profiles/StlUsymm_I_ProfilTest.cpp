@@ -17,7 +17,7 @@
 
 namespace {
 
-using U = CStlUsymm_I_Profil;
+using UsymmI = CStlUsymm_I_Profil;
 using R = CStalKapTverrResult;
 using C = CHjorneSpenning;
 
@@ -37,9 +37,9 @@ std::unique_ptr<CTestMono> MakeMono(const SMono& d)
     auto p = std::make_unique<CTestMono>();
     const double values[] = {d.h, d.bo, d.tfo, d.r, d.tw};
     for (int i = 0; i < 5; ++i)
-        p->SetFieldFloat(float(values[i] / 1000), U::fldHeight + i);
-    p->SetFieldFloat(float(d.bu / 1000), U::fldLowerWidth);
-    p->SetFieldFloat(float(d.tfu / 1000), U::fldLowerFlange);
+        p->SetFieldFloat(float(values[i] / 1000), UsymmI::fldHeight + i);
+    p->SetFieldFloat(float(d.bu / 1000), UsymmI::fldLowerWidth);
+    p->SetFieldFloat(float(d.tfu / 1000), UsymmI::fldLowerFlange);
     StoreAsComputed(*p);
     return p;
 }
@@ -70,11 +70,11 @@ TEST(StlUsymm_I_ProfilTest, SectionValuesOfAWeldedSection)
         double value;
     };
     const SExpect expected[] = {
-        {U::fldArea, 0.015},           {U::fldMass, 117.75},           {U::fldCy, 0.2575},
-        {U::fldIy, 9.8193125e-4},      {U::fldIz, 5.505e-5},           {U::fldWy, 2.6011424e-3},
-        {U::fldWy2, 3.8133252e-3},     {U::fldWz, 3.67e-4},            {U::fldWpy, 3.4575e-3},
-        {U::fldWpz, 6.15e-4},          {U::fldCs, 0.12227273},         {U::fldIw, 3.1197784e-6},
-        {U::fldShearArea, 0.006},      {U::fldSurface, 2 * (0.635 + 0.5 - 0.01)},
+        {UsymmI::fldArea, 0.015},           {UsymmI::fldMass, 117.75},           {UsymmI::fldCy, 0.2575},
+        {UsymmI::fldIy, 9.8193125e-4},      {UsymmI::fldIz, 5.505e-5},           {UsymmI::fldWy, 2.6011424e-3},
+        {UsymmI::fldWy2, 3.8133252e-3},     {UsymmI::fldWz, 3.67e-4},            {UsymmI::fldWpy, 3.4575e-3},
+        {UsymmI::fldWpz, 6.15e-4},          {UsymmI::fldCs, 0.12227273},         {UsymmI::fldIw, 3.1197784e-6},
+        {UsymmI::fldShearArea, 0.006},      {UsymmI::fldSurface, 2 * (0.635 + 0.5 - 0.01)},
     };
     for (const SExpect& e : expected)
         EXPECT_NEAR(p->GetFieldFloat(e.nFieldId), e.value, 1e-6 * e.value) << "field " << e.nFieldId;
@@ -84,7 +84,7 @@ TEST(StlUsymm_I_ProfilTest, SectionValuesOfAWeldedSection)
     for (const double tf : {0.02, 0.015})
         It += 0.145 * (0.01 / tf) * std::pow((tf * tf + 0.01 * 0.01 / 4) / tf, 4);
     EXPECT_NEAR(p->GetTorsionConstant(), It, It * 1e-6);
-    EXPECT_EQ(p->GetFieldCount(), U::kUsymmFieldCount);
+    EXPECT_EQ(p->GetFieldCount(), UsymmI::kUsymmFieldCount);
     EXPECT_EQ(p->GetCornerCount(), 7);
 }
 
@@ -94,13 +94,13 @@ TEST(StlUsymm_I_ProfilTest, EqualFlangesGiveTheIValues)
     // h/2, Wy = Wy2 and the shear-centre term vanishes.
     auto pMono = MakeMono({400, 200, 16, 200, 16, 10, 0});
     auto pI = MakeI(400, 200, 16, 10, 0);
-    for (const int nField : {U::fldArea, U::fldMass, U::fldIy, U::fldIz, U::fldWy, U::fldWz, U::fldWpy, U::fldWpz,
-                             U::fldIt, U::fldIw, U::fldShearArea, U::fldSurface})
+    for (const int nField : {UsymmI::fldArea, UsymmI::fldMass, UsymmI::fldIy, UsymmI::fldIz, UsymmI::fldWy, UsymmI::fldWz, UsymmI::fldWpy, UsymmI::fldWpz,
+                             UsymmI::fldIt, UsymmI::fldIw, UsymmI::fldShearArea, UsymmI::fldSurface})
         EXPECT_NEAR(pMono->GetFieldFloat(nField), pI->GetFieldFloat(nField), 1e-5 * pI->GetFieldFloat(nField))
             << "field " << nField;
-    EXPECT_FLOAT_EQ(pMono->GetFieldFloat(U::fldWy2), pMono->GetFieldFloat(U::fldWy));
-    EXPECT_FLOAT_EQ(pMono->GetFieldFloat(U::fldCy), 0.2f);
-    EXPECT_FLOAT_EQ(pMono->GetFieldFloat(U::fldCs), 0.2f);
+    EXPECT_FLOAT_EQ(pMono->GetFieldFloat(UsymmI::fldWy2), pMono->GetFieldFloat(UsymmI::fldWy));
+    EXPECT_FLOAT_EQ(pMono->GetFieldFloat(UsymmI::fldCy), 0.2f);
+    EXPECT_FLOAT_EQ(pMono->GetFieldFloat(UsymmI::fldCs), 0.2f);
     EXPECT_NEAR(pMono->GetSignedOffset(CStlProfil::axisY, TRUE), 0.0, 1e-12);
     EXPECT_NEAR(pMono->GetShearCentreDistance(CStlProfil::axisY, TRUE), 0.0, 1e-9);
 }
@@ -112,7 +112,7 @@ TEST(StlUsymm_I_ProfilTest, PlasticAxisInAFlangeIsKeptAtItsFace)
     const double h = 0.3, tfo = 0.03, tfu = 0.01, tw = 0.006;
     const double Ao = 0.4 * tfo, Au = 0.1 * tfu;
     const double Wpy = (h - tfu / 2 - tfo) * Au + tfo / 2 * Ao + (h - tfu - tfo) * (h - tfu - tfo) * tw / 2;
-    EXPECT_NEAR(p->GetFieldFloat(U::fldWpy), Wpy, Wpy * 1e-6);
+    EXPECT_NEAR(p->GetFieldFloat(UsymmI::fldWpy), Wpy, Wpy * 1e-6);
 }
 
 TEST(StlUsymm_I_ProfilTest, BucklingCurveByTheUpperFlange)
@@ -144,7 +144,7 @@ TEST(StlUsymm_I_ProfilTest, SectionQueries)
     EXPECT_FLOAT_EQ(float(p->GetMaxThickness()), 0.02f);
     EXPECT_FLOAT_EQ(float(p->GetFibreDistance(CStlProfil::axisY)), 0.2575f);
     EXPECT_FLOAT_EQ(float(p->GetFibreDistance(CStlProfil::axisZ)), 0.15f);
-    EXPECT_FLOAT_EQ(float(p->GetSectionModulus(CStlProfil::axisY, 3, nullptr)), p->GetFieldFloat(U::fldWy));
+    EXPECT_FLOAT_EQ(float(p->GetSectionModulus(CStlProfil::axisY, 3, nullptr)), p->GetFieldFloat(UsymmI::fldWy));
     EXPECT_FLOAT_EQ(float(p->GetShearArea(CStlProfil::axisY, 3)), 0.009f);
     EXPECT_FLOAT_EQ(float(p->GetShearArea(CStlProfil::axisZ, 3)), 0.006f);
     EXPECT_FLOAT_EQ(float(p->GetShearThickness(CStlProfil::axisY, 1)), 0.035f);
@@ -164,9 +164,9 @@ TEST(StlUsymm_I_ProfilTest, TorsionalCriticalTermCouplesTheOffsetShearCentre)
 {
     auto p = MakeMono(kWelded);
     const double E = 2.1e8, G = 8.1e7, L = 6.0;
-    const double Iz = p->GetFieldFloat(U::fldIz);
+    const double Iz = p->GetFieldFloat(UsymmI::fldIz);
     const double zs = 0.2575 - 0.12227273;
-    const double expected = FlexuralTorsionalLoad(*p, {0.015, p->GetFieldFloat(U::fldIy), Iz, zs, Iz}, E, G, L);
+    const double expected = FlexuralTorsionalLoad(*p, {0.015, p->GetFieldFloat(UsymmI::fldIy), Iz, zs, Iz}, E, G, L);
     EXPECT_NEAR(p->GetTorsionalCriticalTerm(E, G, L), expected, expected * 1e-5);
     EXPECT_LT(expected, std::numbers::pi * std::numbers::pi * E * Iz / (L * L));
     EXPECT_EQ(p->GetTorsionalCriticalTerm(E, G, 0.0), 0.0);
@@ -178,23 +178,23 @@ TEST(StlUsymm_I_ProfilTest, TableLineRoundTrip)
     // monosymmetric section included.
     auto p = MakeMono(kWelded);
     p->SetFieldString("SV 635", CProLibProfil::fldName);
-    U read;
-    ExpectTableLineRoundTrip(*p, read, U::fldSurface, U::kUsymmFieldCount);
+    UsymmI read;
+    ExpectTableLineRoundTrip(*p, read, UsymmI::fldSurface, UsymmI::kUsymmFieldCount);
 }
 
 TEST(StlUsymm_I_ProfilTest, ZeroDimensionsAreGuarded)
 {
     auto p = MakeMono(kWelded);
-    EXPECT_FALSE(p->PutFieldFloat(0.0f, kTyped, nullptr, U::fldLowerWidth));
-    EXPECT_FALSE(p->PutFieldFloat(-0.01f, kTyped, nullptr, U::fldLowerFlange));
-    EXPECT_TRUE(p->PutFieldFloat(0.25f, kTyped, nullptr, U::fldLowerWidth));
+    EXPECT_FALSE(p->PutFieldFloat(0.0f, kTyped, nullptr, UsymmI::fldLowerWidth));
+    EXPECT_FALSE(p->PutFieldFloat(-0.01f, kTyped, nullptr, UsymmI::fldLowerFlange));
+    EXPECT_TRUE(p->PutFieldFloat(0.25f, kTyped, nullptr, UsymmI::fldLowerWidth));
     // Values that arrive without validation (a file) divide by nothing.
-    U empty;
+    UsymmI empty;
     EXPECT_TRUE(empty.ComputedSectionValues().empty());
-    U noWeb;
-    noWeb.SetFieldFloat(0.6f, U::fldHeight);
-    noWeb.SetFieldFloat(0.3f, U::fldWidth);
-    noWeb.SetFieldFloat(0.02f, U::fldFlange);
+    UsymmI noWeb;
+    noWeb.SetFieldFloat(0.6f, UsymmI::fldHeight);
+    noWeb.SetFieldFloat(0.3f, UsymmI::fldWidth);
+    noWeb.SetFieldFloat(0.02f, UsymmI::fldFlange);
     for (const auto& value : noWeb.ComputedSectionValues())
         EXPECT_TRUE(std::isfinite(value.dValue)) << "field " << value.nFieldId;
     EXPECT_EQ(empty.GetSignedOffset(CStlProfil::axisY, TRUE), 0.0);
@@ -206,9 +206,6 @@ namespace {
 
 using SForces = SSectionForces;
 using StlUsymm_I_PointTest = CSteelPointTest;
-
-const SForces kCompression{-100.0f};
-const SForces kBending{0, 0, 100.0f};
 
 } // namespace
 
@@ -268,8 +265,8 @@ TEST_F(StlUsymm_I_PointTest, CornerStressesOfACombinedLoad)
 {
     auto p = MakeMono({635, 300, 20, 200, 15, 10, 12});
     ASSERT_TRUE(Load(*p, SForces{-200.0f, 10.0f, 50.0f, 100.0f, 20.0f, 1.0f}));
-    const double A = p->GetFieldFloat(U::fldArea), Iy = p->GetFieldFloat(U::fldIy), Iz = p->GetFieldFloat(U::fldIz);
-    const double It = p->GetTorsionConstant(), cy = p->GetFieldFloat(U::fldCy);
+    const double A = p->GetFieldFloat(UsymmI::fldArea), Iy = p->GetFieldFloat(UsymmI::fldIy), Iz = p->GetFieldFloat(UsymmI::fldIz);
+    const double It = p->GetTorsionConstant(), cy = p->GetFieldFloat(UsymmI::fldCy);
     const double Dtop = CStlProfil::IJunctionDiameter(0.02, 0.01, 0.012);
     const double Dbottom = CStlProfil::IJunctionDiameter(0.015, 0.01, 0.012);
     const double sN = -200 / A / 1000, tVy = 20 / 0.009 / 1000, tVz = 100 / (A - 0.009) / 1000;
@@ -294,7 +291,7 @@ TEST_F(StlUsymm_I_PointTest, CornerStressesOfACombinedLoad)
     // The thicker upper flange governs the torsion.
     EXPECT_NEAR(p->GetTorsionStress(&force, &result, -1, 1), Dtop / It / 1000, 1e-3);
     // No torsion constant: the stress cannot be formed, the point fails.
-    p->SetFieldFloat(0.0f, U::fldIt);
+    p->SetFieldFloat(0.0f, UsymmI::fldIt);
     EXPECT_FALSE(Load(*p, SForces{0, 0, 0, 0, 0, 1.0f}));
 }
 
@@ -309,7 +306,7 @@ TEST_F(StlUsymm_I_PointTest, ReducedMomentByTheFlanges)
     EXPECT_EQ(p->ReducedMomentUtilisationY(&force, 0.2, 0, 0, 0, mny), CStlProfil::kNotComputed);
     // Shear above half the capacity leaves the smaller flange's share.
     force.SetFieldFloat(60.0f, CStlProfil::frcMy);
-    const double Mpl = 100, Mf = Mpl * 0.003 * 0.6175 / p->GetFieldFloat(U::fldWpy);
+    const double Mpl = 100, Mf = Mpl * 0.003 * 0.6175 / p->GetFieldFloat(UsymmI::fldWpy);
     const double MV = Mf + (1 - 0.2 * 0.2) * (Mpl - Mf);
     EXPECT_NEAR(p->ReducedMomentUtilisationY(&force, 0, 0.6, 0, 0.6, mny), 60 / MV, 1e-6);
 }

@@ -92,8 +92,6 @@ std::vector<std::string> SortedTexts(const CRecordingDC& dc)
     return texts;
 }
 
-} // namespace
-
 TEST_F(StalProfilTegneinfoTest, EverySketchLabelsItsDimensionsWithTheirSymbols)
 {
     CWnd* pWindow = Window(900, 450);
@@ -153,3 +151,5 @@ TEST_F(StalProfilTegneinfoTest, AWindowAtLeastAsWideAsHighGetsTheSectionBesideTh
         EXPECT_EQ(drawing.picture, landscape ? wide : tall) << cx << " x " << cy;
     }
 }
+
+} // namespace

@@ -63,8 +63,6 @@ public:
 
 class ProLibKjorQvRecTest : public CSteelDocumentTest<CProLibModelDocument, 17> {};
 
-} // namespace
-
 TEST_F(ProLibKjorQvRecTest, AModelKeepsOneCopyPerProfileAndStoresOnlyThoseInUse)
 {
     CSteelTableDocument table;
@@ -122,3 +120,5 @@ TEST_F(ProLibKjorQvRecTest, AModelKeepsOneCopyPerProfileAndStoresOnlyThoseInUse)
     EXPECT_EQ(pReadGeometry->GetProfil(), read.Run()->GetProfilList()->GetAt(0));
     EXPECT_EQ(pReadGeometry->GetProfil()->GetFieldString(CProLibProfil::fldName), "HEA 200");
 }
+
+} // namespace

@@ -71,8 +71,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(ProLibProfilTest, TreeOfGroupHolderAndTableIsSearchable)
 {
     DocumentPtr<CSteelRootDocument> pDocument = Open(nullptr);
@@ -300,3 +298,5 @@ TEST_F(ProLibProfilTest, CodesFindOrCreateGroupsAndTablesUnderTheDocumentsOrigin
     EXPECT_EQ(root.FindTableByCode("//OPS/NOR/AVVIS/T"), nullptr);
     EXPECT_EQ(root.GetGroupList()->GetCount(), nGroups);
 }
+
+} // namespace

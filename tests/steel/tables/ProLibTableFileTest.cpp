@@ -125,7 +125,7 @@ struct SShape {
 
 // Two groups, three tables; names of 12 and 13 characters and letters
 // outside ASCII.
-const SShape kShapes[] = {
+const SShape kTableShapes[] = {
     {"//OPS/NOR/STL/I/HEA", "HEA 100", "bred flens", 1, 96.0f, 2.124e-3f, 3.492e-6f, 2},
     {"//OPS/NOR/STL/I/HEA", "HEA 200 æøå", "", 2, 190.0f, 5.383e-3f, 3.692e-5f, 0},
     {"//OPS/NOR/STL/I/HEB", "HEB 1000x300", "tolv tegn", 3, 1000.0f, 4.0e-2f, 6.444e-3f, 7},
@@ -170,7 +170,7 @@ protected:
 
     static void Fill(CSteelTestRoot& root)
     {
-        for (const SShape& s : kShapes) {
+        for (const SShape& s : kTableShapes) {
             CProLibProfilTabell* pTable = root.FindTableByCode(s.pszCode);
             ASSERT_TRUE(pTable);
             auto* pShape = static_cast<CSdShape*>(pTable->GetRecordAt(pTable->AddTail()));
@@ -190,7 +190,7 @@ protected:
     {
         int nIndex = 0;
         CString strLastCode;
-        for (const SShape& s : kShapes) {
+        for (const SShape& s : kTableShapes) {
             SCOPED_TRACE(s.pszName);
             nIndex = strLastCode == s.pszCode ? nIndex + 1 : 0;
             strLastCode = s.pszCode;
@@ -208,8 +208,6 @@ protected:
         }
     }
 };
-
-} // namespace
 
 TEST_F(ProLibTableFileTest, ArchiveKeepsEveryTableAndShapeField)
 {
@@ -857,8 +855,6 @@ TEST_F(ProLibTableFileTest, ModelCopiesAreSharedFoundInOpenTablesAndDroppedWhenU
     EXPECT_EQ(pModel->GetCalcStatus(), CQmtDocument::kStaticsResults | CQmtDocument::kDisplacementResults);
 }
 
-namespace {
-
 class SteelTableTextTest : public CSteelDocumentTest<CStalTableDocument, CProLibProfilKjoringRec::kProgramType> {
 };
 
@@ -876,8 +872,6 @@ std::string Hea100Line(int k, const std::string& value)
         line += ";\t" + piece;
     return line + "\r\n";
 }
-
-} // namespace
 
 // Values a section cannot have are refused with their line, whatever the
 // values the others would give in their place: a negative surface, mass,
@@ -948,3 +942,5 @@ TEST_F(SteelTableTextTest, ImpossibleSectionValuesAreRefusedWithTheirLine)
     EXPECT_TRUE(ReadTableText(root, angle));
     EXPECT_EQ(responder.GetCount(), 0);
 }
+
+} // namespace

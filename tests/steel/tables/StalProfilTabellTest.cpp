@@ -200,8 +200,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(StalProfilTabellTest, CodesNameGroupsAndTablesAndPickTheirClasses)
 {
     struct SCase {
@@ -745,3 +743,5 @@ TEST_F(StalProfilTabellTest, PastedNamesAndCodesThatATextTableCannotHoldAreRefus
         EXPECT_EQ(pTarget->Root()->GetGroupList()->GetCount(), 0);
     }
 }
+
+} // namespace

@@ -21,15 +21,15 @@ namespace {
 
 constexpr const char* kPrefix = "//STD/NOR";
 
-struct SRow {
+struct SStandardRow {
     std::string name;
     int nNumber;
 };
 
 // The profiles of the text source by table code, in file order.
-std::map<std::string, std::vector<SRow>> ReadSource()
+std::map<std::string, std::vector<SStandardRow>> ReadSource()
 {
-    std::map<std::string, std::vector<SRow>> tables;
+    std::map<std::string, std::vector<SStandardRow>> tables;
     std::ifstream in(QV_STANDARD_TABLE_SOURCE, std::ios::binary);
     for (std::string line; std::getline(in, line);) {
         if (line.empty() || line[0] == '!')
@@ -83,8 +83,6 @@ protected:
 
     DocumentPtr<CStalTableDocument> pDocument;
 };
-
-} // namespace
 
 TEST_F(StandardTableTest, OpensAsALockedStandardTableWithoutAMessage)
 {
@@ -169,3 +167,5 @@ TEST_F(StandardTableTest, SampleProfilesCarryTheCatalogueValuesInSIUnits)
     }
     EXPECT_GE(nChecked, 5);
 }
+
+} // namespace

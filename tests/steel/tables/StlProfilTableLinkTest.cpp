@@ -46,7 +46,7 @@ public:
 };
 
 // IPE 200 (mm): rolled, its curves and shear areas differ from a welded I.
-constexpr double kH = 200, kB = 100, kTf = 8.5, kTw = 5.6, kR = 12;
+constexpr double kIpeH = 200, kIpeB = 100, kIpeTf = 8.5, kIpeTw = 5.6, kIpeR = 12;
 
 class StlProfilTableLinkTest : public testing::Test {
 protected:
@@ -54,11 +54,11 @@ protected:
 
     static CStlProfil_I* AddIpe(CSteelTableDocument& table)
     {
-        auto* pIpe = table.AddProfil<CStlProfil_I>({{CStlProfil_I::fldHeight, kH / 1000},
-                                                      {CStlProfil_I::fldWidth, kB / 1000},
-                                                      {CStlProfil_I::fldFlange, kTf / 1000},
-                                                      {CStlProfil_I::fldWeb, kTw / 1000},
-                                                      {CStlProfil_I::fldRadius, kR / 1000}});
+        auto* pIpe = table.AddProfil<CStlProfil_I>({{CStlProfil_I::fldHeight, kIpeH / 1000},
+                                                      {CStlProfil_I::fldWidth, kIpeB / 1000},
+                                                      {CStlProfil_I::fldFlange, kIpeTf / 1000},
+                                                      {CStlProfil_I::fldWeb, kIpeTw / 1000},
+                                                      {CStlProfil_I::fldRadius, kIpeR / 1000}});
         for (const CStlProfil_I::SSectionValue& value : pIpe->ComputedSectionValues())
             pIpe->SetFieldFloat(float(value.dValue), value.nFieldId);
         pIpe->SetFieldString("IPE 200", CProLibProfil::fldName);
@@ -81,8 +81,6 @@ protected:
     CLinkModelDocument model;
     static inline CProLibProfil* s_pLibrary = nullptr;
 };
-
-} // namespace
 
 TEST_F(StlProfilTableLinkTest, ACopyIsRolledAndHotFinishedAsItsTableInTheOpenTables)
 {
@@ -109,7 +107,7 @@ TEST_F(StlProfilTableLinkTest, ACopyIsRolledAndHotFinishedAsItsTableInTheOpenTab
         EXPECT_FALSE(pCopy->IsRolled());
         EXPECT_FALSE(pCopy->IsHotFinished());
         EXPECT_EQ(pCopy->GetBucklingCurve(CStlProfil::axisY, 235), CStlProfil::curveB);
-        EXPECT_NEAR(pCopy->GetShearArea(CStlProfil::axisZ, 1), (kH - 2 * kTf) * kTw * 1e-6, 1e-9);
+        EXPECT_NEAR(pCopy->GetShearArea(CStlProfil::axisZ, 1), (kIpeH - 2 * kIpeTf) * kIpeTw * 1e-6, 1e-9);
         model.Copies()->RemoveAll();
     }
 }
@@ -183,3 +181,5 @@ TEST_F(StlProfilTableLinkTest, DrawingIsNeverEnteredTwiceAndEndsWithAnException)
     profil.DrawProfil(nullptr, 0);
     EXPECT_EQ(profil.nSections, 3);
 }
+
+} // namespace

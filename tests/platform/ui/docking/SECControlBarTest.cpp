@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kSection = "Hjelpeinfo";
+constexpr const char* kHelpBarSection = "Hjelpeinfo";
 
 class SECControlBarTest : public testing::Test {
 protected:
@@ -68,7 +68,7 @@ TEST_F(SECControlBarTest, SideVisibilityAndPlaceSurviveARestart)
         ASSERT_NO_FATAL_FAILURE(OpenFrame());
         EXPECT_EQ(m_pBar->GetDockSide(), CBRS_ALIGN_LEFT);
         EXPECT_EQ(m_pBar->GetWindowText(), "Hjelpeinfo");
-        EXPECT_FALSE(m_pBar->LoadState(kSection)) << "nothing saved yet";
+        EXPECT_FALSE(m_pBar->LoadState(kHelpBarSection)) << "nothing saved yet";
         if (c.side)
             m_pBar->DockAt(c.side);
         else
@@ -76,11 +76,11 @@ TEST_F(SECControlBarTest, SideVisibilityAndPlaceSurviveARestart)
         m_pBar->ShowWindow(c.bVisible ? SW_SHOW : SW_HIDE);
         CUiTest::ProcessEvents();
         const RECT before = m_pBar->GetBarRect();
-        ASSERT_TRUE(m_pBar->SaveState(kSection));
+        ASSERT_TRUE(m_pBar->SaveState(kHelpBarSection));
         CloseFrame();
 
         ASSERT_NO_FATAL_FAILURE(OpenFrame());
-        ASSERT_TRUE(m_pBar->LoadState(kSection));
+        ASSERT_TRUE(m_pBar->LoadState(kHelpBarSection));
         CUiTest::ProcessEvents();
         EXPECT_EQ(m_pBar->GetDockSide(), c.side);
         EXPECT_EQ(m_pBar->IsShownInFrame(), c.bVisible);
@@ -91,7 +91,7 @@ TEST_F(SECControlBarTest, SideVisibilityAndPlaceSurviveARestart)
             EXPECT_EQ(after.right - after.left, before.right - before.left);
         }
         CloseFrame();
-        CAppProfile::WriteProfileString(kSection, nullptr, nullptr);
+        CAppProfile::WriteProfileString(kHelpBarSection, nullptr, nullptr);
     }
 }
 
@@ -113,11 +113,11 @@ TEST_F(SECControlBarTest, ASavedStateThatMakesNoSenseChangesNothingOrIsBounded)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.side);
-        ASSERT_TRUE(CAppProfile::WriteProfileString(kSection, "Side", c.side));
-        ASSERT_TRUE(CAppProfile::WriteProfileString(kSection, "Synlig", c.visible));
-        ASSERT_TRUE(CAppProfile::WriteProfileString(kSection, "Rektangel", c.rect));
+        ASSERT_TRUE(CAppProfile::WriteProfileString(kHelpBarSection, "Side", c.side));
+        ASSERT_TRUE(CAppProfile::WriteProfileString(kHelpBarSection, "Synlig", c.visible));
+        ASSERT_TRUE(CAppProfile::WriteProfileString(kHelpBarSection, "Rektangel", c.rect));
         ASSERT_NO_FATAL_FAILURE(OpenFrame());
-        m_pBar->LoadState(kSection);
+        m_pBar->LoadState(kHelpBarSection);
         CUiTest::ProcessEvents();
         EXPECT_EQ(m_pBar->GetDockSide(), c.wantSide);
         EXPECT_EQ(m_pBar->IsShownInFrame(), c.bWantVisible);
@@ -141,16 +141,16 @@ TEST_F(SECControlBarTest, ARestoredFloatingBarComesWithItsFrameAsItsToolWindow)
     ASSERT_NO_FATAL_FAILURE(OpenFrame());
     m_pBar->Float(RECT{100, 120, 400, 420});
     CUiTest::ProcessEvents();
-    ASSERT_TRUE(m_pBar->SaveState(kSection));
+    ASSERT_TRUE(m_pBar->SaveState(kHelpBarSection));
     CloseFrame();
 
     ASSERT_NO_FATAL_FAILURE(OpenFrame(FALSE));
-    ASSERT_TRUE(m_pBar->LoadState(kSection));
+    ASSERT_TRUE(m_pBar->LoadState(kHelpBarSection));
     CUiTest::ProcessEvents();
     EXPECT_FALSE(m_pBar->IsWindowVisible()) << "not on the screen before its frame";
     EXPECT_TRUE(m_pBar->IsShownInFrame());
-    ASSERT_TRUE(m_pBar->SaveState(kSection));
-    EXPECT_EQ(CAppProfile::GetProfileString(kSection, "Synlig"), "1");
+    ASSERT_TRUE(m_pBar->SaveState(kHelpBarSection));
+    EXPECT_EQ(CAppProfile::GetProfileString(kHelpBarSection, "Synlig"), "1");
     m_pFrame->ShowWindow(SW_SHOW);
     CUiTest::ProcessEvents();
     EXPECT_EQ(m_pBar->GetDockSide(), 0u);

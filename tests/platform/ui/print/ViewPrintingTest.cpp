@@ -73,8 +73,6 @@ protected:
     CPagesView view;
 };
 
-} // namespace
-
 TEST_F(ViewPrintingTest, ThePagesAskedForArePrinted)
 {
     Answer();
@@ -167,3 +165,5 @@ TEST_F(ViewPrintingTest, AfterARestartTheDialogProposesTheLastPdfFile)
     CPrinterSettings::Get() = CPrinterSettings{};
     CAppProfile::SetRegistryKey("");
 }
+
+} // namespace

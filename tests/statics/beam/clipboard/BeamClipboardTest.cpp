@@ -4,6 +4,7 @@
 #include "tests/statics/beam/BeamModelTestSupport.h"
 
 #include "tests/framework/tree/ClipboardBlockTestSupport.h"
+#include "tests/framework/tree/PasteFailedText.h"
 
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordInfo.h"
@@ -29,7 +30,6 @@
 namespace {
 
 using Clip = CBeamClipboard;
-constexpr const char* kPasteFailed = "Dette gikk til @&* @@£$!";
 
 class BeamClipboardTest : public BeamModelFixture {
 protected:

@@ -3,6 +3,7 @@
 #include "tests/statics/beam/combinations/CombinationTestSupport.h"
 
 #include "tests/framework/tree/ClipboardBlockTestSupport.h"
+#include "tests/framework/tree/PasteFailedText.h"
 
 #include "framework/undo/QvUndoList.h"
 #include "platform/ui/ole/OleDataSource.h"
@@ -16,8 +17,6 @@
 #include <memory>
 
 namespace {
-
-const char* const kPasteFailed = "Dette gikk til @&* @@£$!";
 
 // The clipboard row holds the type and the name: a pasted combination is
 // the user's, which no generator run removes.

@@ -5,6 +5,7 @@
 #include "tests/statics/beam/combinations/CombinationTestSupport.h"
 #include "tests/statics/StaticsTestSupport.h"
 #include "tests/drawing/ReportReplay.h"
+#include "tests/framework/TypedValueFlags.h"
 
 #include "framework/records/QvFieldFlags.h"
 #include "framework/tree/QmtTreeNode.h"
@@ -25,8 +26,6 @@
 #include <memory>
 
 namespace {
-
-constexpr DWORD kUserEntry = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
 
 class CombinationRecordTest : public CombinationFixture {
 protected:
@@ -83,10 +82,10 @@ TEST_F(CombinationRecordTest, ANameIsUniqueAmongTheCombinations)
     AddUserCombination(*doc, "A", QV_COMB_ULTIMATE);
     CKombQvRec* pB = AddUserCombination(*doc, "B", QV_COMB_ULTIMATE);
     TakeMessages();
-    EXPECT_FALSE(pB->PutFieldString("A", kUserEntry, nullptr, CKombQvRec::fldName));
+    EXPECT_FALSE(pB->PutFieldString("A", kTyped, nullptr, CKombQvRec::fldName));
     EXPECT_EQ(pB->GetFieldString(CKombQvRec::fldName), "B");
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Dette navnet er allerede i bruk"});
-    EXPECT_TRUE(pB->PutFieldString("C", kUserEntry, nullptr, CKombQvRec::fldName));
+    EXPECT_TRUE(pB->PutFieldString("C", kTyped, nullptr, CKombQvRec::fldName));
     EXPECT_TRUE(TakeMessages().empty());
 }
 
@@ -402,7 +401,7 @@ TEST_F(CombinationLongTermTest, ATypeChangeGivesTheEntriesTheirLongTermDefaultsA
             pEntry->SetFieldFloat(0.9f, CEnkKombQvRec::fldLongTermShare);
             pEntry->SetFieldFloat(0.9f, CEnkKombQvRec::fldCrackCoefficient);
         }
-        ASSERT_TRUE(pCombination->PutFieldInt(c.nType, kUserEntry, nullptr, CKombQvRec::fldType));
+        ASSERT_TRUE(pCombination->PutFieldInt(c.nType, kTyped, nullptr, CKombQvRec::fldType));
         EXPECT_EQ(LongTerm(pPermanent), c.permanent);
         EXPECT_EQ(LongTerm(pVariable), c.variable);
     }

@@ -2,6 +2,7 @@
 // the type that a program kind forces, the support stiffness, the refusals
 // of values that would leave the column undefined, and its file bytes.
 #include "tests/statics/beam/geometry/BeamGeometryTestSupport.h"
+#include "tests/framework/TypedValueFlags.h"
 
 #include "framework/records/QvColInfo.h"
 #include "statics/beam/geometry/SoylOpplQvElem.h"
@@ -25,8 +26,6 @@ protected:
 IMPLEMENT_SERIAL(CKindColumn, CSoylOpplQvElem, VERSIONABLE_SCHEMA | 510)
 
 namespace {
-
-constexpr DWORD kEntry = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
 
 class SoylOpplQvElemTest : public BeamGeometryFixture {
 protected:
@@ -94,11 +93,11 @@ TEST_F(SoylOpplQvElemTest, EachTypeComputesItsSecondMoment)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.nType);
         pColumn->SetFieldFloat(1.5e8f, CSoylOpplQvElem::fldInertia);
-        ASSERT_TRUE(pColumn->PutFieldInt(row.nType, kEntry, nullptr, CSoylOpplQvElem::fldType));
-        ASSERT_TRUE(pColumn->PutFieldFloat(row.b, kEntry, nullptr, CSoylOpplQvElem::fldWidth));
-        ASSERT_TRUE(pColumn->PutFieldFloat(row.h, kEntry, nullptr, CSoylOpplQvElem::fldHeight));
-        ASSERT_TRUE(pColumn->PutFieldFloat(row.dy, kEntry, nullptr, CSoylOpplQvElem::fldOuterDiameter));
-        ASSERT_TRUE(pColumn->PutFieldFloat(row.di, kEntry, nullptr, CSoylOpplQvElem::fldInnerDiameter));
+        ASSERT_TRUE(pColumn->PutFieldInt(row.nType, kTyped, nullptr, CSoylOpplQvElem::fldType));
+        ASSERT_TRUE(pColumn->PutFieldFloat(row.b, kTyped, nullptr, CSoylOpplQvElem::fldWidth));
+        ASSERT_TRUE(pColumn->PutFieldFloat(row.h, kTyped, nullptr, CSoylOpplQvElem::fldHeight));
+        ASSERT_TRUE(pColumn->PutFieldFloat(row.dy, kTyped, nullptr, CSoylOpplQvElem::fldOuterDiameter));
+        ASSERT_TRUE(pColumn->PutFieldFloat(row.di, kTyped, nullptr, CSoylOpplQvElem::fldInnerDiameter));
         EXPECT_EQ(pColumn->GetFieldInt(CSoylOpplQvElem::fldType), row.nType);
         EXPECT_NEAR(pColumn->GetFieldFloat(CSoylOpplQvElem::fldInertia), row.inertia, row.inertia * 1e-6);
     }
@@ -119,17 +118,17 @@ TEST_F(SoylOpplQvElemTest, TheProgramKindForcesTheColumnType)
         SCOPED_TRACE(testing::Message() << row.nKind << " " << row.nChosen);
         pColumn->nProgramKind = row.nKind;
         pColumn->SetFieldInt(CSoylOpplQvElem::typeGeneral, CSoylOpplQvElem::fldType);
-        ASSERT_TRUE(pColumn->PutFieldInt(row.nChosen, kEntry, nullptr, CSoylOpplQvElem::fldType));
+        ASSERT_TRUE(pColumn->PutFieldInt(row.nChosen, kTyped, nullptr, CSoylOpplQvElem::fldType));
         EXPECT_EQ(pColumn->GetFieldInt(CSoylOpplQvElem::fldType), row.nKept);
     }
     // A wall turned into a rectangular column bends as a rectangle of b x h.
     pColumn->nProgramKind = 1;
-    ASSERT_TRUE(pColumn->PutFieldInt(CSoylOpplQvElem::typeWall, kEntry, nullptr, CSoylOpplQvElem::fldType));
+    ASSERT_TRUE(pColumn->PutFieldInt(CSoylOpplQvElem::typeWall, kTyped, nullptr, CSoylOpplQvElem::fldType));
     EXPECT_NEAR(pColumn->GetFieldFloat(CSoylOpplQvElem::fldInertia), 6.75e8, 1e3);
     // In the beam statics a rectangle keeps the second moment it gave.
     pColumn->nProgramKind = 0;
     pColumn->SetFieldFloat(400.0f, CSoylOpplQvElem::fldHeight);
-    ASSERT_TRUE(pColumn->PutFieldInt(CSoylOpplQvElem::typeRectangular, kEntry, nullptr, CSoylOpplQvElem::fldType));
+    ASSERT_TRUE(pColumn->PutFieldInt(CSoylOpplQvElem::typeRectangular, kTyped, nullptr, CSoylOpplQvElem::fldType));
     EXPECT_EQ(pColumn->GetFieldInt(CSoylOpplQvElem::fldType), CSoylOpplQvElem::typeGeneral);
     EXPECT_NEAR(pColumn->GetFieldFloat(CSoylOpplQvElem::fldInertia), 1.6e9, 1e3);
 }
@@ -168,27 +167,27 @@ TEST_F(SoylOpplQvElemTest, ValuesThatLeaveTheColumnUndefinedAreRefused)
         pColumn->SetFieldFloat(300.0f, CSoylOpplQvElem::fldOuterDiameter);
         const float before = pColumn->GetFieldFloat(row.nField);
         const float inertia = pColumn->GetFieldFloat(CSoylOpplQvElem::fldInertia);
-        EXPECT_FALSE(pColumn->PutFieldFloat(row.value, kEntry, nullptr, row.nField));
+        EXPECT_FALSE(pColumn->PutFieldFloat(row.value, kTyped, nullptr, row.nField));
         EXPECT_EQ(pColumn->GetFieldFloat(row.nField), before);
         EXPECT_EQ(pColumn->GetFieldFloat(CSoylOpplQvElem::fldInertia), inertia);
     }
     // Neither an unknown type nor a circle whose inner diameter fills it.
     pColumn->SetFieldInt(CSoylOpplQvElem::typeGeneral, CSoylOpplQvElem::fldType);
-    EXPECT_FALSE(pColumn->PutFieldInt(4, kEntry, nullptr, CSoylOpplQvElem::fldType));
-    EXPECT_FALSE(pColumn->PutFieldInt(-1, kEntry, nullptr, CSoylOpplQvElem::fldType));
+    EXPECT_FALSE(pColumn->PutFieldInt(4, kTyped, nullptr, CSoylOpplQvElem::fldType));
+    EXPECT_FALSE(pColumn->PutFieldInt(-1, kTyped, nullptr, CSoylOpplQvElem::fldType));
     pColumn->SetFieldFloat(300.0f, CSoylOpplQvElem::fldInnerDiameter);
-    EXPECT_FALSE(pColumn->PutFieldInt(CSoylOpplQvElem::typeCircular, kEntry, nullptr, CSoylOpplQvElem::fldType));
+    EXPECT_FALSE(pColumn->PutFieldInt(CSoylOpplQvElem::typeCircular, kTyped, nullptr, CSoylOpplQvElem::fldType));
     EXPECT_EQ(pColumn->GetFieldInt(CSoylOpplQvElem::fldType), CSoylOpplQvElem::typeGeneral);
 }
 
 TEST_F(SoylOpplQvElemTest, ANameIsUniqueInItsList)
 {
     auto* pOther = static_cast<CSoylOpplQvElem*>(Add(*pDocument, QVL_COLUMNS));
-    ASSERT_TRUE(pColumn->PutFieldString("S1", kEntry, nullptr, CSoylOpplQvElem::fldName));
-    EXPECT_FALSE(pOther->PutFieldString("S1", kEntry, nullptr, CSoylOpplQvElem::fldName));
+    ASSERT_TRUE(pColumn->PutFieldString("S1", kTyped, nullptr, CSoylOpplQvElem::fldName));
+    EXPECT_FALSE(pOther->PutFieldString("S1", kTyped, nullptr, CSoylOpplQvElem::fldName));
     EXPECT_EQ(responder.GetLast().text, "Dette navnet er allerede i bruk");
     EXPECT_EQ(pOther->GetName(), CString());
-    EXPECT_TRUE(pOther->PutFieldString("S2", kEntry, nullptr, CSoylOpplQvElem::fldName));
+    EXPECT_TRUE(pOther->PutFieldString("S2", kTyped, nullptr, CSoylOpplQvElem::fldName));
 }
 
 class SoylOpplQvElemFileTest : public BeamGeometryFixture {};

@@ -3,6 +3,7 @@
 // files (a converted sibling program's document, values that would divide
 // by zero).
 #include "tests/statics/beam/geometry/BeamGeometryTestSupport.h"
+#include "tests/framework/TypedValueFlags.h"
 
 #include "drawing/ClientDCDrawing.h"
 #include "framework/records/QvColInfo.h"
@@ -23,8 +24,6 @@ public:
 IMPLEMENT_DYNCREATE(CConvertedDocument, CStaticsDocument)
 
 namespace {
-
-constexpr DWORD kEntry = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
 
 class TGeomKBRecTest : public BeamGeometryFixture {
 protected:
@@ -85,7 +84,7 @@ TEST_F(TGeomKBRecTest, SectionValuesThatWouldDivideByZeroAreRefused)
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.nField << " " << row.value);
         const float before = pGeometry->GetFieldFloat(row.nField);
-        EXPECT_EQ(pGeometry->PutFieldFloat(row.value, kEntry, nullptr, row.nField), row.bAccepted);
+        EXPECT_EQ(pGeometry->PutFieldFloat(row.value, kTyped, nullptr, row.nField), row.bAccepted);
         EXPECT_EQ(pGeometry->GetFieldFloat(row.nField), row.bAccepted ? row.value : before);
     }
 }
@@ -112,8 +111,8 @@ TEST_F(TGeomKBRecTest, ANameIsUniqueAndCopyingTakesTheFirstNineFields)
 {
     CTGeomKBRec* pA = AddGeometry();
     CTGeomKBRec* pB = AddGeometry();
-    ASSERT_TRUE(pA->PutFieldString("HEB 300", kEntry, nullptr, CTGeomKBRec::fldName));
-    EXPECT_FALSE(pB->PutFieldString("HEB 300", kEntry, nullptr, CTGeomKBRec::fldName));
+    ASSERT_TRUE(pA->PutFieldString("HEB 300", kTyped, nullptr, CTGeomKBRec::fldName));
+    EXPECT_FALSE(pB->PutFieldString("HEB 300", kTyped, nullptr, CTGeomKBRec::fldName));
     EXPECT_EQ(responder.GetLast().text, "Dette navnet er allerede i bruk");
     EXPECT_EQ(pB->GetName(), CString("Navn på tverrsnittsgeometri")) << "the refused name leaves the default";
 

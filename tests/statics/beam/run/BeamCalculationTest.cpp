@@ -39,10 +39,10 @@
 
 namespace {
 
-constexpr float kL = 6000.0f;      // mm
-constexpr double kLm = 6.0;        // m
-constexpr float kQ = 10.0f;        // kN/m
-constexpr float kP = 40.0f;        // kN
+constexpr float kSpanL = 6000.0f; // mm
+constexpr double kLm = 6.0;       // m
+constexpr float kQ = 10.0f;       // kN/m
+constexpr float kP = 40.0f;       // kN
 // The records keep the calculation's signs: a hogging moment is stored
 // positive (and shown negative, see ResultsShowThePrintedSignRules).
 constexpr double kHogging = 1.0;
@@ -90,7 +90,7 @@ protected:
     {
         auto doc = NewBeam({});
         for (int i = 0; i < nSpans; ++i)
-            doc->AppendSpan(kL);
+            doc->AppendSpan(kSpanL);
         pCase = doc->AddLoadCase("Q");
         CKombQvRec* pCombination = doc->AddCombination(QV_COMB_ULTIMATE);
         pCombination->SetFieldString("K1", CKombQvRec::fldName);
@@ -170,7 +170,7 @@ TEST_F(BeamCalculationTest, SupportMomentsAndReactionsMatchClosedForms)
          {kHogging * qL2 / 10, kHogging * qL2 / 10}, {0.4 * qL, 1.1 * qL, 1.1 * qL, 0.4 * qL}},
         {"two spans, point load at midspan of the first",
          2,
-         [this](CBeamDocument& d) { AddLoad(d, CEnkLastQvRec::kindPoint, 0, kL / 2, kP); },
+         [this](CBeamDocument& d) { AddLoad(d, CEnkLastQvRec::kindPoint, 0, kSpanL / 2, kP); },
          {kHogging * 3 * kP * kLm / 32},
          {13 * kP / 32, 22 * kP / 32, -3 * kP / 32}},
     };
@@ -201,7 +201,7 @@ TEST_F(BeamCalculationTest, ResultsShowThePrintedSignRules)
 {
     constexpr float kInertia = 5.4e7f; // mm^4, for deflections of some mm
     const double EI = 210000.0 * kInertia;
-    const double q = kQ, L = kL, qL = kQ * kLm, qL2 = qL * kLm;
+    const double q = kQ, L = kSpanL, qL = kQ * kLm, qL2 = qL * kLm;
     const auto shown = [](CQvRecord* pRecord, int nFieldId) {
         CString text;
         pRecord->FormatField(text, nFieldId, 0, 0);
@@ -563,7 +563,7 @@ TEST_F(BeamCalculationTest, ServiceabilityFillsNodeDisplacementsAndExtremes)
     Combination(*doc)->SetFieldInt(QV_COMB_SERVICEABILITY, CKombQvRec::fldType);
     ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
     EXPECT_EQ(doc->Run()->CollectSpanDisplacements(), 1);
-    const double rotation = kQ * double(kL) * kL * kL / (24 * 210000.0 * 5.4e9);
+    const double rotation = kQ * double(kSpanL) * kSpanL * kSpanL / (24 * 210000.0 * 5.4e9);
     CKnutKForskyRec* pNode = doc->Node(0)->FindKombForskyRec(Combination(*doc), -1);
     ASSERT_NE(pNode, nullptr);
     EXPECT_NEAR(std::fabs(pNode->GetFieldFloat(1)), rotation, 1e-9);
@@ -580,7 +580,7 @@ TEST_F(BeamCalculationTest, ServiceabilityFillsNodeDisplacementsAndExtremes)
     CQvRecordList* pSpan = doc->Span(0)->GetChildListById(QVL_SPANDISPLACEMENTS);
     ASSERT_EQ(pSpan->GetCount(), 2);
     EXPECT_EQ(pSpan->GetAt(1)->GetFieldRecord(0), Combination(*doc));
-    const double deflection = 5 * rotation * kL / 16;
+    const double deflection = 5 * rotation * kSpanL / 16;
     for (CQvRecord* pRecord : {pSpan->GetAt(0), pSpan->GetAt(1)}) {
         const float largest = std::max(std::fabs(pRecord->GetFieldFloat(1)), std::fabs(pRecord->GetFieldFloat(3)));
         EXPECT_NEAR(largest, deflection, 0.005 * deflection);

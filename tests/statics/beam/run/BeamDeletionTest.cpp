@@ -3,6 +3,7 @@
 // it; Yes takes the users along (or frees them), No keeps them without the
 // reference, Cancel keeps everything.
 #include "tests/statics/beam/BeamModelTestSupport.h"
+#include "tests/framework/TypedValueFlags.h"
 
 #include "framework/records/QvFieldFlags.h"
 #include "statics/beam/loads/LastKBRec.h"
@@ -15,8 +16,6 @@
 #include "statics/model/StavQvElem.h"
 
 namespace {
-
-constexpr DWORD kUser = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
 
 class BeamDeletionTest : public BeamModelFixture {
 protected:
@@ -95,7 +94,7 @@ TEST_F(BeamDeletionTest, AColumnInUseFreesItsSupportsAfterOneQuestion)
         CQvRecord* pColumn = pColumns->GetRecordAt(pColumns->AddTail());
         for (const int nNode : {1, 2}) {
             CKnuteOpplKBElem* pNode = doc->Node(nNode);
-            pNode->PutFieldInt(CKnuteOpplKBElem::kindColumns, kUser, nullptr, CKnuteOpplKBElem::fldKind);
+            pNode->PutFieldInt(CKnuteOpplKBElem::kindColumns, kTyped, nullptr, CKnuteOpplKBElem::fldKind);
             pNode->SetFieldRecord(pColumn, CKnuteOpplKBElem::fldColumnBelow);
             pNode->SetFieldRecord(pColumn, CKnuteOpplKBElem::fldColumnAbove);
         }

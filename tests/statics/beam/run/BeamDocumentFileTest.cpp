@@ -15,6 +15,7 @@
 #include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/model/StavQvElem.h"
 #include "tests/statics/StaticsTestSupport.h"
+#include "tests/framework/TypedValueFlags.h"
 
 #include "framework/undo/QvUndoActionScope.h"
 #include "platform/core/Archive.h"
@@ -45,8 +46,6 @@ public:
 IMPLEMENT_DYNCREATE(CRefusingBeamDocument, CBeamDocument)
 
 namespace {
-
-constexpr DWORD kUser = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
 
 class BeamDocumentFileTest : public BeamModelFixture {
 protected:
@@ -79,8 +78,8 @@ TEST_F(BeamDocumentFileTest, ABeamComesBackFromItsFile)
 {
     auto doc = NewBeam({5000, 3000, 4000});
     doc->Run()->SetFieldInt(2, CStatBjelkQvRec::fldReliabilityClass);
-    ASSERT_TRUE(doc->Node(3)->PutFieldInt(CKnuteOpplKBElem::kindFixed, kUser, nullptr, CKnuteOpplKBElem::fldKind));
-    ASSERT_TRUE(doc->Node(1)->PutFieldInt(CKnuteOpplKBElem::kindRoller, kUser, nullptr, CKnuteOpplKBElem::fldKind));
+    ASSERT_TRUE(doc->Node(3)->PutFieldInt(CKnuteOpplKBElem::kindFixed, kTyped, nullptr, CKnuteOpplKBElem::fldKind));
+    ASSERT_TRUE(doc->Node(1)->PutFieldInt(CKnuteOpplKBElem::kindRoller, kTyped, nullptr, CKnuteOpplKBElem::fldKind));
     auto* pSegments = dynamic_cast<CStavAvsVariabList*>(doc->Span(1)->GetChildListById(QVL_SEGMENTS));
     pSegments->SplitAt(1000, 0, nullptr, TRUE);
     CLastKBRec* pCase = doc->AddLoadCase("Q");

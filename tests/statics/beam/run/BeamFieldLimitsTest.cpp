@@ -7,6 +7,7 @@
 // position on it.
 #include "tests/framework/FieldLimitsTestSupport.h"
 #include "tests/statics/beam/BeamModelTestSupport.h"
+#include "tests/framework/tree/PasteFailedText.h"
 
 #include "framework/undo/QvUndoList.h"
 #include "platform/ui/ole/OleDataSource.h"
@@ -28,8 +29,6 @@
 #include <memory>
 
 namespace {
-
-constexpr const char* kPasteFailed = "Dette gikk til @&* @@£$!";
 
 class BeamFieldLimitsTest : public BeamModelFixture {
 protected:
@@ -88,8 +87,6 @@ private:
     CQvColInfo& m_rCol;
     CString m_saved;
 };
-
-} // namespace
 
 TEST_F(BeamFieldLimitsTest, NoFileAndNoPasteBringsInANumberOutsideItsField)
 {
@@ -200,3 +197,5 @@ TEST_F(BeamFieldLimitsTest, ASpanIsNoLongerThanThePositionsOnIt)
     for (const float tooLong : {100001.0f, 150000.0f, 200000.0f})
         EXPECT_FALSE(length.TestLimitsFloat(tooLong)) << tooLong;
 }
+
+} // namespace

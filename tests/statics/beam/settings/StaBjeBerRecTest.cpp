@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr DWORD kStatics = CQmtDocument::kStaticsResults;
-constexpr DWORD kStaticsAndDisplacements = CQmtDocument::kStaticsResults | CQmtDocument::kDisplacementResults;
 // Second-order statics in both planes, without and with displacements.
 constexpr DWORD kSecondOrderStatics = kStatics | CQmtDocument::kHorizontalPlane | CQmtDocument::kSecondOrder;
 constexpr DWORD kSecondOrderWithDisplacements = kSecondOrderStatics | CQmtDocument::kDisplacementResults;

@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr DWORD kStaticsAndDisplacements = CQmtDocument::kStaticsResults | CQmtDocument::kDisplacementResults;
-
 // The printed text contains the expected part.
 bool Contains(const std::string& text, const std::string& part)
 {

@@ -1,6 +1,7 @@
 // The supports of the beam: the flags each kind locks, the kinds an inner support
 // refuses, and the stiffness from columns and springs.
 #include "tests/statics/beam/BeamModelTestSupport.h"
+#include "tests/framework/TypedValueFlags.h"
 
 #include "framework/records/QvFieldFlags.h"
 #include "statics/beam/spans/KBYtreFriRec.h"
@@ -11,7 +12,6 @@
 namespace {
 
 using BeamSupportTest = BeamModelFixture;
-constexpr DWORD kUser = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
 
 // The releases and their picture follow the support kind.
 TEST_F(BeamSupportTest, EachKindLocksItsFlags)
@@ -29,13 +29,13 @@ TEST_F(BeamSupportTest, EachKindLocksItsFlags)
     auto doc = NewBeam({5000});
     CKnuteOpplKBElem* pEnd = doc->Node(1);
     for (const SCase& c : cases) {
-        ASSERT_TRUE(pEnd->PutFieldInt(c.nKind, kUser, nullptr, CKnuteOpplKBElem::fldKind)) << c.nKind;
+        ASSERT_TRUE(pEnd->PutFieldInt(c.nKind, kTyped, nullptr, CKnuteOpplKBElem::fldKind)) << c.nKind;
         EXPECT_EQ(std::string(pEnd->GetReleases()->GetPicture()), c.pszPicture) << c.nKind;
         for (int nFlag = 1; nFlag <= 6; ++nFlag)
             EXPECT_EQ(pEnd->GetReleaseFlag(nFlag) != 0, c.pszPicture[3 * (nFlag - 1)] == 'X') << c.nKind << " " << nFlag;
     }
     // The user's own choice keeps the flags as they are.
-    ASSERT_TRUE(pEnd->PutFieldInt(CKnuteOpplKBElem::kindUser, kUser, nullptr, CKnuteOpplKBElem::fldKind));
+    ASSERT_TRUE(pEnd->PutFieldInt(CKnuteOpplKBElem::kindUser, kTyped, nullptr, CKnuteOpplKBElem::fldKind));
     EXPECT_EQ(std::string(pEnd->GetReleases()->GetPicture()), "_  _  X  X  _  _");
 }
 
@@ -45,17 +45,17 @@ TEST_F(BeamSupportTest, AnInnerSupportRefusesCantileverAndFixed)
     auto doc = NewBeam({5000, 5000});
     for (const int nKind : {CKnuteOpplKBElem::kindCantilever, CKnuteOpplKBElem::kindFixed}) {
         TakeMessages();
-        EXPECT_FALSE(doc->Node(1)->PutFieldInt(nKind, kUser, nullptr, CKnuteOpplKBElem::fldKind));
+        EXPECT_FALSE(doc->Node(1)->PutFieldInt(nKind, kTyped, nullptr, CKnuteOpplKBElem::fldKind));
         EXPECT_EQ(doc->Node(1)->GetSupportKind(), CKnuteOpplKBElem::kindSimple);
         EXPECT_EQ(TakeMessages(), std::vector<std::string>{Text(IDS_SUPPORT_NOT_HERE)});
-        EXPECT_TRUE(doc->Node(0)->PutFieldInt(nKind, kUser, nullptr, CKnuteOpplKBElem::fldKind));
-        EXPECT_TRUE(doc->Node(2)->PutFieldInt(nKind, kUser, nullptr, CKnuteOpplKBElem::fldKind));
+        EXPECT_TRUE(doc->Node(0)->PutFieldInt(nKind, kTyped, nullptr, CKnuteOpplKBElem::fldKind));
+        EXPECT_TRUE(doc->Node(2)->PutFieldInt(nKind, kTyped, nullptr, CKnuteOpplKBElem::fldKind));
     }
     // A cantilever end has no support width; leaving it gives the width back.
     CKnuteOpplKBElem* pEnd = doc->Node(2);
-    ASSERT_TRUE(pEnd->PutFieldInt(CKnuteOpplKBElem::kindCantilever, kUser, nullptr, CKnuteOpplKBElem::fldKind));
+    ASSERT_TRUE(pEnd->PutFieldInt(CKnuteOpplKBElem::kindCantilever, kTyped, nullptr, CKnuteOpplKBElem::fldKind));
     EXPECT_EQ(pEnd->GetFieldFloat(CKnuteOpplKBElem::fldWidth), 0.0f);
-    ASSERT_TRUE(pEnd->PutFieldInt(CKnuteOpplKBElem::kindSimple, kUser, nullptr, CKnuteOpplKBElem::fldKind));
+    ASSERT_TRUE(pEnd->PutFieldInt(CKnuteOpplKBElem::kindSimple, kTyped, nullptr, CKnuteOpplKBElem::fldKind));
     EXPECT_EQ(pEnd->GetFieldFloat(CKnuteOpplKBElem::fldWidth), 300.0f);
 }
 
@@ -71,7 +71,7 @@ TEST_F(BeamSupportTest, ColumnsAndSpringsGiveTheStiffness)
     pNode->SetFieldRecord(pBelow, CKnuteOpplKBElem::fldColumnBelow);
     pNode->SetFieldRecord(pAbove, CKnuteOpplKBElem::fldColumnAbove);
     pNode->SetFieldFloat(1e9f, CKnuteOpplKBElem::fldSpring);
-    ASSERT_TRUE(pNode->PutFieldInt(CKnuteOpplKBElem::kindColumns, kUser, nullptr, CKnuteOpplKBElem::fldKind));
+    ASSERT_TRUE(pNode->PutFieldInt(CKnuteOpplKBElem::kindColumns, kTyped, nullptr, CKnuteOpplKBElem::fldKind));
     const double column = pBelow->GetColumnStiffness();
     ASSERT_GT(column, 0.0);
     double spring = 0, below = 0, above = 0;
@@ -79,13 +79,13 @@ TEST_F(BeamSupportTest, ColumnsAndSpringsGiveTheStiffness)
     EXPECT_DOUBLE_EQ(spring + below + above, 1.0);
     EXPECT_DOUBLE_EQ(below, above);
 
-    ASSERT_TRUE(pNode->PutFieldInt(CKnuteOpplKBElem::kindColumnBelow, kUser, nullptr, CKnuteOpplKBElem::fldKind));
+    ASSERT_TRUE(pNode->PutFieldInt(CKnuteOpplKBElem::kindColumnBelow, kTyped, nullptr, CKnuteOpplKBElem::fldKind));
     EXPECT_EQ(pNode->GetColumnBelow(), pBelow);
     EXPECT_EQ(pNode->GetColumnAbove(), nullptr);
     EXPECT_DOUBLE_EQ(pNode->GetSpringStiffness(), 1e9 + column);
 
     // No spring and no column: all of the moment is the lower column's.
-    ASSERT_TRUE(pNode->PutFieldInt(CKnuteOpplKBElem::kindSpring, kUser, nullptr, CKnuteOpplKBElem::fldKind));
+    ASSERT_TRUE(pNode->PutFieldInt(CKnuteOpplKBElem::kindSpring, kTyped, nullptr, CKnuteOpplKBElem::fldKind));
     pNode->SetFieldFloat(0.0f, CKnuteOpplKBElem::fldSpring);
     EXPECT_EQ(pNode->GetStiffnessShares(spring, below, above), 0.0);
     EXPECT_EQ(std::vector<double>({spring, below, above}), std::vector<double>({0, 1, 0}));

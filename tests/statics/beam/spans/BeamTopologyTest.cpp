@@ -2,6 +2,7 @@
 // it, a position finds its span, and the caller of a node insertion says who
 // splits the span the node lands in.
 #include "tests/statics/beam/BeamModelTestSupport.h"
+#include "tests/framework/TypedValueFlags.h"
 
 #include "framework/undo/QvUndoList.h"
 #include "resources/framework_resourcesIds.h"
@@ -28,8 +29,6 @@ TEST_F(BeamTopologyTest, AppendedSpansFormAChain)
 
 namespace {
 
-constexpr DWORD kUser = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
-
 // The beam's end moves on with a new span: the old end becomes an inner
 // support and the new end takes the old end's kind.
 TEST_F(BeamTopologyTest, ANewLastSpanCarriesTheEndKindOver)
@@ -50,7 +49,7 @@ TEST_F(BeamTopologyTest, ANewLastSpanCarriesTheEndKindOver)
     for (const SCase& c : cases) {
         auto doc = NewBeam({5000});
         CKnuteOpplKBElem* pEnd = doc->Node(1);
-        ASSERT_TRUE(pEnd->PutFieldInt(c.nEndKind, kUser, nullptr, CKnuteOpplKBElem::fldKind));
+        ASSERT_TRUE(pEnd->PutFieldInt(c.nEndKind, kTyped, nullptr, CKnuteOpplKBElem::fldKind));
         pEnd->SetFieldFloat(40.0f, CKnuteOpplKBElem::fldOffset);
         doc->AppendSpan(4000);
         ExpectChain(*doc);
@@ -81,7 +80,7 @@ TEST_F(BeamTopologyTest, EditsKeepTheChain)
          [](CBeamDocument& d) {
              d.List(QVL_NODES)->InsertBeforeIndex(2);
              EXPECT_EQ(d.Node(2)->GetFieldFloat(CKnuteQvElem::fldX), 6500.0f);
-             d.Node(2)->PutFieldFloat(7000.0f, kUser, nullptr, CKnuteQvElem::fldX);
+             d.Node(2)->PutFieldFloat(7000.0f, kTyped, nullptr, CKnuteQvElem::fldX);
          },
          {0, 5000, 7000, 8000, 12000}},
         {"insert a span before span 1",
@@ -90,7 +89,7 @@ TEST_F(BeamTopologyTest, EditsKeepTheChain)
         {"remove the last node", [](CBeamDocument& d) { d.List(QVL_NODES)->RemoveAtIndex(3); }, {0, 5000, 8000}},
         {"remove node 2", [](CBeamDocument& d) { d.List(QVL_NODES)->RemoveAtIndex(2); }, {0, 5000, 12000}},
         {"lengthen span 0",
-         [](CBeamDocument& d) { d.Span(0)->PutFieldFloat(6000, kUser, nullptr, CStavQvElem::fldLength); },
+         [](CBeamDocument& d) { d.Span(0)->PutFieldFloat(6000, kTyped, nullptr, CStavQvElem::fldLength); },
          {0, 6000, 9000, 13000}},
     };
     for (const SCase& c : cases) {

@@ -4,6 +4,8 @@
 #include "tests/statics/beam/BeamModelTestSupport.h"
 
 #include "tests/framework/tree/ClipboardBlockTestSupport.h"
+#include "tests/framework/TypedValueFlags.h"
+#include "tests/framework/tree/PasteFailedText.h"
 
 #include "framework/records/QvFieldFlags.h"
 #include "framework/undo/QvUndoList.h"
@@ -28,8 +30,6 @@ namespace {
 
 using Node = CKnuteOpplKBElem;
 using Seg = CStavAvsVariabRec;
-constexpr const char* kPasteFailed = "Dette gikk til @&* @@£$!";
-constexpr DWORD kUser = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
 
 class MainGeometryClipboardTest : public BeamModelFixture {
 protected:
@@ -56,21 +56,21 @@ protected:
             doc->AppendSpan(length);
         CQvRecordList* pGeometries = doc->List(QVL_GEOMETRIES);
         auto* pSegments = dynamic_cast<CStavAvsVariabList*>(doc->Span(1)->GetChildListById(QVL_SEGMENTS));
-        pSegments->SplitAt(2000.0f, kUser, nullptr, TRUE);
+        pSegments->SplitAt(2000.0f, kTyped, nullptr, TRUE);
         pSegments->GetSegment(1)->SetGeometry(dynamic_cast<CTGeomQvRec*>(pGeometries->GetAt(1)));
         pSegments->GetSegment(1)->SetFieldInt(TRUE, Seg::fldHingeH);
         doc->Span(0)->GetChildListById(QVL_STATICS)->GetAt(0)->SetFieldFloat(150.0f, CStatikkStavKB::fldAxisDistance);
 
-        doc->Node(0)->PutFieldInt(Node::kindFixed, kUser, nullptr, Node::fldKind);
-        doc->Node(1)->PutFieldInt(Node::kindColumnBelow, kUser, nullptr, Node::fldKind);
+        doc->Node(0)->PutFieldInt(Node::kindFixed, kTyped, nullptr, Node::fldKind);
+        doc->Node(1)->PutFieldInt(Node::kindColumnBelow, kTyped, nullptr, Node::fldKind);
         doc->Node(1)->SetFieldRecord(doc->List(QVL_COLUMNS)->GetAt(0), Node::fldColumnBelow);
         doc->Node(1)->SetFieldFloat(250.0f, Node::fldWidth);
-        doc->Node(2)->PutFieldInt(Node::kindUser, kUser, nullptr, Node::fldKind);
+        doc->Node(2)->PutFieldInt(Node::kindUser, kTyped, nullptr, Node::fldKind);
         CKBYtreFriRec* pReleases = doc->Node(2)->GetReleases();
         const int flags[] = {1, 0, 1, 0, 1, 1}; // along, vertical, horizontal, torsion, rotations
         for (int nFlag = 1; nFlag <= 6; ++nFlag)
             pReleases->PutFieldInt(flags[nFlag - 1], QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER, nullptr, nFlag);
-        doc->Node(3)->PutFieldInt(Node::kindCantilever, kUser, nullptr, Node::fldKind);
+        doc->Node(3)->PutFieldInt(Node::kindCantilever, kTyped, nullptr, Node::fldKind);
         return doc;
     }
 

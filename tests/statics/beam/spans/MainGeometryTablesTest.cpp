@@ -2,6 +2,7 @@
 // the position and the last node lock, where rows may come and go, and
 // what a new row brings.
 #include "tests/statics/beam/BeamModelTestSupport.h"
+#include "tests/framework/TypedValueFlags.h"
 
 #include "framework/grid/SpreadControl.h"
 #include "framework/records/QvFieldFlags.h"
@@ -22,7 +23,6 @@ using Node = CKnuteOpplKBElem;
 using V = CKnuteOpplVKBInfo;
 using K = CKnuteOpplKBInfo;
 using S = CStavKBInfo;
-constexpr DWORD kUser = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
 
 class MainGeometryTablesTest : public BeamModelFixture {
 protected:
@@ -33,7 +33,7 @@ protected:
         auto doc = NewBeam({4000, 5000, 3000});
         const int kinds[] = {Node::kindCantilever, Node::kindColumnBelow, Node::kindColumnAbove, Node::kindColumns};
         for (int i = 0; i < 4; ++i)
-            EXPECT_TRUE(doc->Node(i)->PutFieldInt(kinds[i], kUser, nullptr, Node::fldKind));
+            EXPECT_TRUE(doc->Node(i)->PutFieldInt(kinds[i], kTyped, nullptr, Node::fldKind));
         return doc;
     }
     struct SLock {
@@ -154,7 +154,7 @@ TEST_F(MainGeometryTablesTest, ANewSpanRowTakesWhatItWasMadeBy)
         {S::colGeometryName, 4, TRUE, 5},
     };
     for (const SCase& c : cases) {
-        EXPECT_EQ(info.InsertRow(c.nColumn, c.nRow, kUser, nullptr), c.bAnswer) << c.nColumn;
+        EXPECT_EQ(info.InsertRow(c.nColumn, c.nRow, kTyped, nullptr), c.bAnswer) << c.nColumn;
         EXPECT_EQ(doc->SpanCount(), c.nSpans) << c.nColumn;
         EXPECT_EQ(doc->NodeCount(), c.nSpans + 1) << c.nColumn;
     }
@@ -183,14 +183,14 @@ TEST_F(MainGeometryTablesTest, TheNodeTableAppendsASpanFromItsLastRow)
     auto doc = NewBeam({4000, 5000});
     K info;
     info.SetRootSource(doc->Run());
-    EXPECT_FALSE(info.InsertRow(K::colGeometryName, 2, kUser, nullptr));
+    EXPECT_FALSE(info.InsertRow(K::colGeometryName, 2, kTyped, nullptr));
     EXPECT_EQ(doc->SpanCount(), 2);
-    EXPECT_TRUE(info.InsertRow(K::colSpanLength, 2, kUser, nullptr));
+    EXPECT_TRUE(info.InsertRow(K::colSpanLength, 2, kTyped, nullptr));
     EXPECT_EQ(doc->SpanCount(), 3);
     EXPECT_EQ(doc->Node(2)->GetRightMember(), doc->Span(2));
-    EXPECT_TRUE(info.PutCellFloat(2500.0f, kUser, nullptr, K::colSpanLength, 2));
+    EXPECT_TRUE(info.PutCellFloat(2500.0f, kTyped, nullptr, K::colSpanLength, 2));
     EXPECT_EQ(doc->NodePositions(), (std::vector<float>{0, 4000, 9000, 11500}));
-    EXPECT_TRUE(info.InsertRow(K::colSupportType, 1, kUser, nullptr));
+    EXPECT_TRUE(info.InsertRow(K::colSupportType, 1, kTyped, nullptr));
     EXPECT_EQ(doc->NodeCount(), 5);
     ExpectChain(*doc);
 }
@@ -206,7 +206,7 @@ TEST_F(MainGeometryTablesTest, AWholeRowFromTheGridMovesTheSupportDown)
     CQvRecord* pColumn = pColumns->GetRecordAt(pColumns->AddTail());
     pColumn->SetFieldString("S1", CSoylOpplQvElem::fldName);
     CKnuteOpplKBElem* pOld = doc->Node(1);
-    ASSERT_TRUE(pOld->PutFieldInt(Node::kindUser, kUser, nullptr, Node::fldKind));
+    ASSERT_TRUE(pOld->PutFieldInt(Node::kindUser, kTyped, nullptr, Node::fldKind));
     pOld->GetReleases()->PutFieldInt(FALSE, QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER, nullptr, CYtreFriRec::fldVertical);
     pOld->SetFieldRecord(pColumn, Node::fldColumnBelow);
     pOld->SetFieldFloat(120.0f, Node::fldWidth);
@@ -216,7 +216,7 @@ TEST_F(MainGeometryTablesTest, AWholeRowFromTheGridMovesTheSupportDown)
     V info;
     info.SetRootSource(doc->Run());
     CSpreadControl grid;
-    EXPECT_TRUE(info.InsertRow(-1, 1, kUser, &grid));
+    EXPECT_TRUE(info.InsertRow(-1, 1, kTyped, &grid));
     ASSERT_EQ(doc->NodeCount(), 4);
     CKnuteOpplKBElem* pNew = doc->Node(1);
     CKnuteOpplKBElem* pMoved = doc->Node(2);
@@ -231,11 +231,11 @@ TEST_F(MainGeometryTablesTest, AWholeRowFromTheGridMovesTheSupportDown)
     ExpectChain(*doc);
 
     // Not from a grid: the new node at the row keeps its default support.
-    EXPECT_TRUE(info.InsertRow(-1, 1, kUser, nullptr));
+    EXPECT_TRUE(info.InsertRow(-1, 1, kTyped, nullptr));
     EXPECT_EQ(doc->Node(1)->GetSupportKind(), Node::kindSimple);
     EXPECT_EQ(doc->Node(3)->GetSupportKind(), Node::kindUser);
     // The picture column inserts nothing.
-    EXPECT_TRUE(info.InsertRow(V::colReleases, 1, kUser, &grid));
+    EXPECT_TRUE(info.InsertRow(V::colReleases, 1, kTyped, &grid));
     EXPECT_EQ(doc->NodeCount(), 5);
     ExpectChain(*doc);
 }

@@ -1,6 +1,7 @@
 // The statics object of a span: made with the span, it keeps the distance
 // from the axis within its limits, in the file and in the node table.
 #include "tests/statics/beam/BeamModelTestSupport.h"
+#include "tests/framework/TypedValueFlags.h"
 
 #include "framework/records/QvColInfo.h"
 #include "framework/records/QvFieldFlags.h"
@@ -11,7 +12,6 @@
 namespace {
 
 using SpanStaticsObjectTest = BeamModelFixture;
-constexpr DWORD kUser = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
 
 CStatikkStavKB* StaticsOf(CStavQvElem* pSpan)
 {
@@ -36,7 +36,7 @@ TEST_F(SpanStaticsObjectTest, ANewSpanKeepsItsAxisDistance)
         EXPECT_TRUE(pCol->TestFixedLimits(value)) << value;
     for (const float value : {-10001.0f, 10001.0f})
         EXPECT_FALSE(pCol->TestFixedLimits(value)) << value;
-    pStatics->PutFieldFloat(125.0f, kUser, nullptr, CStatikkStavKB::fldAxisDistance);
+    pStatics->PutFieldFloat(125.0f, kTyped, nullptr, CStatikkStavKB::fldAxisDistance);
 
     // The node table shows it on the row of the span's start node.
     CKnuteOpplKBInfo info;

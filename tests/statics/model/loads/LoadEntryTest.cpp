@@ -76,8 +76,6 @@ protected:
     CEnkKombQvRec* pEntry = nullptr;
 };
 
-} // namespace
-
 TEST_F(EntryTest, ACriterionChangeResetsTheFactorsThatDependOnIt)
 {
     struct Case {
@@ -285,3 +283,5 @@ TEST(LoadCaseTest, APastedCaseRefersToNothingOfTheModelItCameFrom)
     EXPECT_EQ(pPasted->CalcLoadCaseResults(), 1);
     EXPECT_EQ(pPasted->CheckLoads(), 0u);
 }
+
+} // namespace

@@ -63,8 +63,6 @@ protected:
     std::vector<CKombQvRec*> combinations;
 };
 
-} // namespace
-
 TEST_F(ResultListsTest, EveryChangeOfTheListIsSeenByTheNextSearch)
 {
     struct Step {
@@ -173,3 +171,5 @@ TEST_F(ResultListsTest, ANewResultGoesToTheTailOrBeforeTheFirstOfALaterCombinati
     }
     ExpectFoundAsWalked("the last placing");
 }
+
+} // namespace

@@ -65,8 +65,6 @@ protected:
     std::vector<CKnuteQvElem*> nodes;
 };
 
-} // namespace
-
 TEST_F(SuperpositionTest, ResultListsFollowLoadCasesAndCombinations)
 {
     CLastQvRec* pG = doc.AddLoadCase("G");
@@ -260,3 +258,5 @@ TEST_F(SuperpositionTest, ARefusalStopsTheWalk)
     for (CStavQvElem* pMember : members)
         EXPECT_EQ(pMember->UpdateFeltKreft(pSkipped, -1), 1);
 }
+
+} // namespace
