@@ -15,11 +15,6 @@ IMPLEMENT_DYNAMIC(CBeamFigObj, CQvFigureObject)
 
 CBeamFigObj::~CBeamFigObj() = default;
 
-namespace {
-
-
-} // namespace
-
 CBeamFigObj::CBeamFigObj(float x, float fLength)
 {
     AddDrawObject(new CBeamDrawObject(CQvRect(x, 0.0f, x + fLength, -CBeamOgAvsnFigure::kBeamDepth)));
