@@ -4,15 +4,6 @@
 #include <cmath>
 #include <random>
 
-namespace {
-
-constexpr double kLength = 1000.0;      // mm
-constexpr double kEI = 210000.0 * 1e8;  // N mm2: E of steel, I = 1e8 mm4
-constexpr double kEA = 210000.0 * 5e3;  // N: A = 5000 mm2
-constexpr double kSpringFactor = 1e6;   // a support as a stiff spring
-
-} // namespace
-
 CQvMatrise CBeamSystems::Bending(int nNodes, int nSupportEvery)
 {
     const double l = kLength;

@@ -17,4 +17,10 @@ public:
     // Symmetric, diagonally dominant, with a skyline of random height up to
     // nHalfBand and about nZeroPercent of exact zeros under it.
     static CQvMatrise RandomBandedSpd(int n, int nHalfBand, unsigned nSeed, int nZeroPercent = 10);
+
+private:
+    static constexpr double kLength = 1000.0;      // mm
+    static constexpr double kEI = 210000.0 * 1e8;  // N mm2: E of steel, I = 1e8 mm4
+    static constexpr double kEA = 210000.0 * 5e3;  // N: A = 5000 mm2
+    static constexpr double kSpringFactor = 1e6;   // a support as a stiff spring
 };

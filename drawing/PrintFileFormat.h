@@ -152,6 +152,16 @@ enum : std::int32_t {
     kFlowingText = -1,       // tab id: the text flows on in the column
 };
 
+// The flags of a measurement record: how its extra width counts.
+enum : std::int32_t {
+    kMeasureNew = 1,           // a new measurement: the slot's current width starts from 0
+    kMeasureExtraDistance = 2, // the extra is a distance in tenths of a millimetre
+    kMeasureExtraChars = 4,    // the extra is in average characters of the font
+    kMeasureExtraToTab = 8,    // the extra reaches the position of the tab with that id
+    kMeasureNewInChars = kMeasureNew | kMeasureExtraChars,
+    kMeasureNewToTab = kMeasureNew | kMeasureExtraToTab,
+};
+
 // What a column does with text that runs past its right edge.
 enum WrapMode : std::int32_t {
     wrapCut = 0,       // what does not fit is dropped

@@ -122,7 +122,8 @@ void CQvPrinter::AppendContents()
         writer.ResetMeasure(0);
         for (const ContentsLine& line : lines)
             if (!line.number.IsEmpty())
-                writer.MeasureText(0, line.bChapter ? m_nContentsChapterFont : m_nContentsEntryFont, line.number, 2, 5);
+                writer.MeasureText(0, line.bChapter ? m_nContentsChapterFont : m_nContentsEntryFont, line.number, 2,
+                                   kMeasureNewInChars);
         const int tab = writer.AddTab(kMeasureSlot0, kColumnLeftIndent, 0, 0);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const ContentsLine& line = lines[i];

@@ -210,15 +210,15 @@ void CQvPrinter::Measure(bool bText)
     if (slot < 0 || slot > 2)
         return;
     CQvFontData* pFont = FontAt(fontIndex);
-    if (flags & 1)
+    if (flags & kMeasureNew)
         m_measureCurrent[slot] = 0;
     const int nMax = CQvPrintFileReader::kMaxDistance;
     long long extra = std::clamp(value, -nMax, nMax);
-    if (flags & 2)
+    if (flags & kMeasureExtraDistance)
         extra = ToPixelsX(int(extra));
-    else if (flags & 4)
+    else if (flags & kMeasureExtraChars)
         extra *= pFont->m_tm.tmAveCharWidth;
-    else if (flags & 8) {
+    else if (flags & kMeasureExtraToTab) {
         auto it = m_tabs.find(value);
         extra = static_cast<long long>(it != m_tabs.end() ? it->second.m_x : 0) - (m_pColumn ? m_pColumn->m_nLeft : 0);
     }

@@ -29,8 +29,8 @@ constexpr SColumnLayout kLayout[] = {
     {kCategoryCol, 16.54, IDS_KOMBGEN_CATEGORY_SHORT},
     {kDominantCol, 8.54, IDS_KOMBGEN_DOMINANT_SHORT},
 };
-constexpr double kHeaderHeight = 12.5;
-constexpr float kFontSize = 8.0f;
+constexpr double kGenerateHeaderHeight = 12.5;
+constexpr float kGenerateFontSize = 8.0f;
 
 } // namespace
 
@@ -85,7 +85,7 @@ void CKombGenererDial::InitControls()
 void CKombGenererDial::LayOutGrid(CSpreadControl& rGrid)
 {
     const long nCol = rGrid.GetCol(), nRow = rGrid.GetRow();
-    rGrid.SetGridFont(nullptr, kFontSize, 0, FALSE, FALSE, FALSE, FALSE);
+    rGrid.SetGridFont(nullptr, kGenerateFontSize, 0, FALSE, FALSE, FALSE, FALSE);
     for (const SColumnLayout& column : kLayout) {
         rGrid.SetColWidth(column.nGridCol, column.dWidth);
         rGrid.SetColumnCellType(GRIDCELL_STATIC, column.nGridCol, TRUE);
@@ -105,7 +105,7 @@ void CKombGenererDial::LayOutGrid(CSpreadControl& rGrid)
         rGrid.ApplyColumnItems(int(nGridCol));
         rGrid.SetComboColumn(int(nGridCol), TRUE);
     }
-    rGrid.SetRowHeight(0, kHeaderHeight);
+    rGrid.SetRowHeight(0, kGenerateHeaderHeight);
     rGrid.SetCol(nCol);
     rGrid.SetRow(nRow);
 }

@@ -3,6 +3,7 @@
 #include "beamviews/editor/AvsnittDrawObject.h"
 #include "beamviews/editor/AvsnittFigure.h"
 #include "beamviews/editor/SectionSymbol.h"
+#include "beamviews/editor/SpanFigureLayout.h"
 #include "beamviews/figures/BeamColours.h"
 #include "drawing/QvDrawing.h"
 #include "drawing/QvDrawingStateScope.h"
@@ -15,10 +16,6 @@ CAvsnittFigObj::~CAvsnittFigObj() = default;
 
 namespace {
 
-constexpr int kOtherText = 22;
-constexpr UINT kLabelAlign = TA_BOTTOM | TA_CENTER;
-constexpr DWORD kDimensionFlags = 35;
-constexpr float kSymbolOffset = 250.0f;
 // The hinge circle at the segment's end, as wide as the beam is deep on
 // the screen.
 constexpr float kHingeWidth = 150.0f;
@@ -73,7 +70,7 @@ void CAvsnittFigObj::DrawBody(CQvDrawing* pDrawing)
     label.Format("(%d)", (pFigure ? pFigure->GetSegmentIndex(this) : 0) + 1);
     {
         CQvDrawingStateScope text(pDrawing);
-        text.TextColor(BeamColour(kOtherText)).TextAlign(kLabelAlign).BkMode(TRANSPARENT);
+        text.TextColor(BeamColour(colourOtherText)).TextAlign(kSpanLabelAlign).BkMode(TRANSPARENT);
         pDrawing->TextOut((x1 + x2) / 2, 0.0f, label);
     }
     if (m_nHinge) {
@@ -89,12 +86,12 @@ void CAvsnittFigObj::DrawSectionSymbol(CQvDrawing* pDrawing)
         return;
     const float s = pFigure->GetSymbolScale();
     const int nRow = pFigure->GetSegmentIndex(this);
-    const float c = (GetStartX() + GetEndX()) / 2 - kSymbolOffset * s;
+    const float c = (GetStartX() + GetEndX()) / 2 - kSpanSymbolOffset * s;
     CQvDrawingStateScope brush(pDrawing);
     brush.SolidBrush(BeamColour(colourSpan));
     const float textOffset = DrawSectionShape(pDrawing, m_nSectionType, c, s);
     if (textOffset < 0.0f) {
-        pFigure->DrawSegmentSymbol(nRow, pDrawing, -kSymbolOffset * s, kSectionSymbolY);
+        pFigure->DrawSegmentSymbol(nRow, pDrawing, -kSpanSymbolOffset * s, kSectionSymbolY);
         return;
     }
     CString name;
@@ -107,5 +104,5 @@ void CAvsnittFigObj::DrawSegmentDimension(CQvDrawing* pDrawing)
     const float x1 = GetStartX(), x2 = GetEndX();
     CQvDrawingStateScope lines(pDrawing);
     lines.Pen(PS_SOLID, 0, BeamColour(colourDimensionLines)).TextColor(BeamColour(colourDimensionText));
-    pDrawing->DrawDimension(x1, kDimensionY, x2, kDimensionY, x2 - x1, "%.0f", kDimensionFlags);
+    pDrawing->DrawDimension(x1, kDimensionY, x2, kDimensionY, x2 - x1, "%.0f", kSpanDimensionFlags);
 }

@@ -3,6 +3,7 @@
 #include "beamviews/editor/BeamDrawObject.h"
 #include "beamviews/editor/BeamFigure.h"
 #include "beamviews/editor/SectionSymbol.h"
+#include "beamviews/editor/SpanFigureLayout.h"
 #include "beamviews/editor/SupportFigObj.h"
 #include "beamviews/figures/BeamColours.h"
 #include "drawing/QvDrawing.h"
@@ -13,17 +14,6 @@
 IMPLEMENT_DYNAMIC(CBeamFigObj, CQvFigureObject)
 
 CBeamFigObj::~CBeamFigObj() = default;
-
-namespace {
-
-constexpr int kOtherText = 22;
-// Bottom, centred.
-constexpr UINT kLabelAlign = TA_BOTTOM | TA_CENTER;
-// The dimension primitive's flags for the beam's lines.
-constexpr DWORD kDimensionFlags = 35;
-constexpr float kSymbolOffset = 250.0f;
-
-} // namespace
 
 CBeamFigObj::CBeamFigObj(float x, float fLength)
 {
@@ -78,7 +68,7 @@ void CBeamFigObj::DrawBody(CQvDrawing* pDrawing)
     CString label;
     label.Format("(%d)", (pFigure ? pFigure->GetSpanIndex(this) : 0) + 1);
     CQvDrawingStateScope text(pDrawing);
-    text.TextColor(BeamColour(kOtherText)).TextAlign(kLabelAlign).BkMode(TRANSPARENT);
+    text.TextColor(BeamColour(colourOtherText)).TextAlign(kSpanLabelAlign).BkMode(TRANSPARENT);
     pDrawing->TextOut((x1 + x2) / 2, 0.0f, label);
 }
 
@@ -89,12 +79,12 @@ void CBeamFigObj::DrawSectionSymbol(CQvDrawing* pDrawing)
         return;
     const float s = pFigure->GetSymbolScale();
     const int nSpan = pFigure->GetSpanIndex(this);
-    const float c = (GetStartX() + GetEndX()) / 2 - kSymbolOffset * s;
+    const float c = (GetStartX() + GetEndX()) / 2 - kSpanSymbolOffset * s;
     CQvDrawingStateScope brush(pDrawing);
     brush.SolidBrush(BeamColour(colourSpan));
     const float textOffset = DrawSectionShape(pDrawing, pFigure->GetSectionType(nSpan), c, s);
     if (textOffset < 0.0f) {
-        pFigure->DrawSectionSymbols(nSpan, pDrawing, GetStartX() - kSymbolOffset * s, kSectionSymbolY);
+        pFigure->DrawSectionSymbols(nSpan, pDrawing, GetStartX() - kSpanSymbolOffset * s, kSectionSymbolY);
         return;
     }
     CString name;
@@ -107,6 +97,6 @@ void CBeamFigObj::DrawSpanDimension(CQvDrawing* pDrawing)
     const float x1 = GetStartX(), x2 = GetEndX();
     CQvDrawingStateScope lines(pDrawing);
     lines.Pen(PS_SOLID, 0, BeamColour(colourDimensionLines)).TextColor(BeamColour(colourDimensionText));
-    pDrawing->DrawDimension(x1, kDimensionY, x2, kDimensionY, x2 - x1, "%.0f", kDimensionFlags);
+    pDrawing->DrawDimension(x1, kDimensionY, x2, kDimensionY, x2 - x1, "%.0f", kSpanDimensionFlags);
     GetBody()->DrawSegmentDimensions(pDrawing, kSegmentDimensionY);
 }

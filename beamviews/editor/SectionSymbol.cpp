@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kOtherText = 22;
 constexpr UINT kLeftTop = 0;
 
 void Fill(CQvDrawing* pDrawing, const std::vector<CQvPoint>& points)
@@ -46,6 +45,6 @@ float DrawSectionShape(CQvDrawing* pDrawing, int nKind, float c, float s)
 void DrawSectionName(CQvDrawing* pDrawing, float x, const char* pszName)
 {
     CQvDrawingStateScope text(pDrawing);
-    text.TextColor(BeamColour(kOtherText)).TextAlign(kLeftTop).BkMode(TRANSPARENT);
+    text.TextColor(BeamColour(colourOtherText)).TextAlign(kLeftTop).BkMode(TRANSPARENT);
     pDrawing->TextOut(x, kSectionSymbolY, pszName);
 }

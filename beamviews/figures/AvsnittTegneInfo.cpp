@@ -10,7 +10,7 @@ using namespace skisse;
 
 constexpr int kSegments = IDC_KB_SEGMENT_GRID;
 
-constexpr SSkisseFigur kStructure[] = {
+constexpr SSkisseFigur kSegmentStructure[] = {
     Rect(-50, 0, 50, 400).Fill(colourSupport),
     Rect(850, 0, 950, 400).Fill(colourSupport),
     Rect(0, 400, 150, 500).Fill(colourSpan),
@@ -27,7 +27,7 @@ constexpr SSkisseFigur kGeometryFigures[] = {Mark(400, 400, 400, 600, 450, 400, 
 constexpr SSkisseFokus kHinge[] = {{kSegments, IDS_KB_HELP_SEGMENT_HINGE}, {kSegments, IDS_KB_HELP_SEGMENT_HINGE_H}};
 constexpr SSkisseFigur kHingeFigures[] = {Oval(700, 450, 750, 500)};
 
-const SSkisseDel kParts[] = {
+const SSkisseDel kSegmentParts[] = {
     {kStart, kStartFigures},
     {kEnd, kEndFigures},
     {kGeometry, kGeometryFigures, colourAxisLines},
@@ -36,6 +36,6 @@ const SSkisseDel kParts[] = {
 
 } // namespace
 
-CAvsnittTegneInfo::CAvsnittTegneInfo() : CSkisseTegneInfo(kStructure, kParts, CQvSize{1100.0f, 800.0f})
+CAvsnittTegneInfo::CAvsnittTegneInfo() : CSkisseTegneInfo(kSegmentStructure, kSegmentParts, CQvSize{1100.0f, 800.0f})
 {
 }

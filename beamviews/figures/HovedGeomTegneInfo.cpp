@@ -11,7 +11,7 @@ using namespace skisse;
 constexpr int kSupports = IDC_KB_SUPPORT_GRID;
 constexpr int kSpans = IDC_KB_SPAN_GRID;
 
-constexpr SSkisseFigur kStructure[] = {
+constexpr SSkisseFigur kGeometryStructure[] = {
     Rect(150, 0, 350, 800).Fill(colourSupport), // the column
     Rect(700, 0, 900, 350).Fill(colourSupport), // the support block
     Rect(0, 200, 250, 400).Fill(colourSpan),
@@ -22,8 +22,8 @@ constexpr SSkisseFokus kPosition[] = {{kSupports, IDS_KB_HELP_NODE_X}};
 constexpr SSkisseFigur kPositionFigures[] = {Dim(IDS_KB_HELP_NODE_X_SHORT, 0, -100, 800, -100)};
 constexpr SSkisseFokus kSupport[] = {{kSupports, IDS_NODE_SUPPORT_TYPE}};
 constexpr SSkisseFigur kSupportFigures[] = {Rect(700, 0, 900, 350)};
-constexpr SSkisseFokus kWidth[] = {{kSupports, IDS_NODE_WIDTH}};
-constexpr SSkisseFigur kWidthFigures[] = {Dim(IDS_NODE_WIDTH_SHORT, 150, 850, 350, 850)};
+constexpr SSkisseFokus kSupportWidth[] = {{kSupports, IDS_NODE_WIDTH}};
+constexpr SSkisseFigur kSupportWidthFigures[] = {Dim(IDS_NODE_WIDTH_SHORT, 150, 850, 350, 850)};
 constexpr SSkisseFokus kDeviation[] = {{kSupports, IDS_NODE_DEVIATION}};
 constexpr SSkisseFigur kDeviationFigures[] = {Dim(IDS_NODE_DEVIATION_SHORT, 800, 600, 900, 600)};
 constexpr SSkisseFokus kLength[] = {{kSpans, IDS_NODE_SPAN_LENGTH}};
@@ -38,10 +38,10 @@ constexpr SSkisseFokus kSection[] = {
     {kSpans, IDS_NODE_GEOMETRY_NAME}, {kSpans, IDS_NODE_GEOMETRY_TYPE}, {kSpans, IDS_KB_HELP_GEOMETRY_ID}};
 constexpr SSkisseFigur kSectionFigures[] = {Mark(450, 300, 450, 600, 500, 300, 500, 600)};
 
-const SSkisseDel kParts[] = {
+const SSkisseDel kGeometryParts[] = {
     {kPosition, kPositionFigures},
     {kSupport, kSupportFigures, colourDimensionLines, colourDimensionText, colourSupport},
-    {kWidth, kWidthFigures},
+    {kSupportWidth, kSupportWidthFigures},
     {kDeviation, kDeviationFigures},
     {kLength, kLengthFigures},
     {kAxis, kAxisFigures},
@@ -52,6 +52,6 @@ const SSkisseDel kParts[] = {
 
 } // namespace
 
-CHovedGeomTegneInfo::CHovedGeomTegneInfo() : CHovedTegneInfo(kStructure, kParts)
+CHovedGeomTegneInfo::CHovedGeomTegneInfo() : CHovedTegneInfo(kGeometryStructure, kGeometryParts)
 {
 }

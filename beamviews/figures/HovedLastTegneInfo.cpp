@@ -10,7 +10,7 @@ using namespace skisse;
 
 constexpr int kLoads = IDC_KB_LOAD_GRID;
 
-constexpr SSkisseFigur kStructure[] = {
+constexpr SSkisseFigur kLoadStructure[] = {
     Poly({200, 100, 175, 60, 225, 60}).Fill(colourSupport),
     Poly({900, 100, 875, 60, 925, 60}).Fill(colourSupport),
     Rect(0, 100, 900, 150).Fill(colourSpan),
@@ -18,8 +18,8 @@ constexpr SSkisseFigur kStructure[] = {
 
 constexpr SSkisseFokus kSpan[] = {{kLoads, IDS_LOAD_SPAN}};
 constexpr SSkisseFigur kSpanFigures[] = {Rect(200, 100, 900, 150)};
-constexpr SSkisseFokus kStart[] = {{kLoads, IDS_LOAD_POSITION}};
-constexpr SSkisseFigur kStartFigures[] = {Dim(IDS_LOAD_POSITION_HEADER, 200, 225, 300, 225),
+constexpr SSkisseFokus kLoadStart[] = {{kLoads, IDS_LOAD_POSITION}};
+constexpr SSkisseFigur kLoadStartFigures[] = {Dim(IDS_LOAD_POSITION_HEADER, 200, 225, 300, 225),
                                           Dim(IDS_LOAD_POSITION_HEADER, 200, 525, 500, 525)};
 constexpr SSkisseFokus kValue[] = {{kLoads, IDS_LOAD_VALUE}};
 constexpr SSkisseFigur kValueFigures[] = {Dim(IDS_LOAD_VALUE_HEADER, 225, 300, 225, 500),
@@ -31,9 +31,9 @@ constexpr SSkisseFigur kValue2Figures[] = {Dim(IDS_LOAD_VALUE2_HEADER, 775, 300,
 constexpr SSkisseFokus kKind[] = {{kLoads, IDS_LOAD_KIND}};
 constexpr SSkisseFigur kKindFigures[] = {Poly({300, 500, 300, 300, 700, 300, 700, 400}), Arrow(500, 800, 500, 600)};
 
-const SSkisseDel kParts[] = {
+const SSkisseDel kLoadParts[] = {
     {kSpan, kSpanFigures, colourDimensionLines, colourDimensionText, colourSpan},
-    {kStart, kStartFigures},
+    {kLoadStart, kLoadStartFigures},
     {kValue, kValueFigures},
     {kExtent, kExtentFigures},
     {kValue2, kValue2Figures},
@@ -42,6 +42,6 @@ const SSkisseDel kParts[] = {
 
 } // namespace
 
-CHovedLastTegneInfo::CHovedLastTegneInfo() : CHovedTegneInfo(kStructure, kParts)
+CHovedLastTegneInfo::CHovedLastTegneInfo() : CHovedTegneInfo(kLoadStructure, kLoadParts)
 {
 }

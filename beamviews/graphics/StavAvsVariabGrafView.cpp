@@ -9,26 +9,26 @@ IMPLEMENT_DYNCREATE(CStavAvsVariabGrafView, CBjelkeGraphicsView)
 namespace {
 
 // The band: world x from -500, 15000 wide, shown 5000 wide.
-constexpr float kViewWidth = 5000.0f;
-constexpr float kWorldWidth = 15000.0f;
-constexpr float kOriginX = 500.0f;
+constexpr float kSegmentViewWidth = 5000.0f;
+constexpr float kSegmentWorldWidth = 15000.0f;
+constexpr float kSegmentOriginX = 500.0f;
 // The saved view state is shared with the editor of the beam.
-constexpr DWORD kViewDataKind = 54;
-constexpr float kGridStep = 50.0f;
+constexpr DWORD kSegmentViewDataKind = 54;
+constexpr float kSegmentGridStep = 50.0f;
 
 } // namespace
 
 CStavAvsVariabGrafView::CStavAvsVariabGrafView()
 {
-    SetViewKind(kViewDataKind);
-    SetGridStep(kGridStep);
+    SetViewKind(kSegmentViewDataKind);
+    SetGridStep(kSegmentGridStep);
     SetSnap(TRUE);
 }
 
 void CStavAvsVariabGrafView::OnInitialUpdate()
 {
     if (!m_pSegmentFigure) {
-        m_pSegmentFigure = new CAvsnittFigure(kViewWidth, kWorldWidth, kOriginX);
+        m_pSegmentFigure = new CAvsnittFigure(kSegmentViewWidth, kSegmentWorldWidth, kSegmentOriginX);
         AddFigure(m_pSegmentFigure);
         m_pSegmentFigure->CreateSpreadInfos();
     }

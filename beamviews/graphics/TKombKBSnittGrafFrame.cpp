@@ -18,7 +18,8 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kPanes[] = {ID_BEAM_PANE_BEAM_LABEL, ID_BEAM_PANE_BEAM, ID_BEAM_PANE_SPAN_LABEL, ID_BEAM_PANE_SPAN};
+constexpr UINT kSectionPanes[] = {ID_BEAM_PANE_BEAM_LABEL, ID_BEAM_PANE_BEAM, ID_BEAM_PANE_SPAN_LABEL,
+                                   ID_BEAM_PANE_SPAN};
 
 } // namespace
 
@@ -31,7 +32,7 @@ int CTKombKBSnittGrafFrame::OnCreate(CREATESTRUCT* lpCreateStruct)
 {
     if (CBjelkeGraphicsFrame::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (!CreatePositionBar(kPanes, int(std::size(kPanes))) || !CreateHorzRuler())
+    if (!CreatePositionBar(kSectionPanes, int(std::size(kSectionPanes))) || !CreateHorzRuler())
         return -1;
     OnMinMaxMode();
     return 0;

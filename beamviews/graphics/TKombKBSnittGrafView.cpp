@@ -27,9 +27,9 @@ namespace {
 // The world of the view before the diagrams are stacked in it: 1000 wide
 // and, without a diagram, as high; every diagram adds its band.
 constexpr CQvSize kStartSize{1000.0f, 0.0f};
-constexpr DWORD kViewDataKind = 48;
-constexpr float kGridStep = 50.0f;
-constexpr UINT kHelpId = 0x20013;
+constexpr DWORD kSectionViewDataKind = 48;
+constexpr float kSectionGridStep = 50.0f;
+constexpr UINT kSectionHelpId = 0x20013;
 
 // One section force: its two fields (upper, lower), how the curves are
 // drawn, and its titles for one combination and for the extremes of the
@@ -95,7 +95,7 @@ SCombinationPlaces PlacesOf(CQvRecordList* pCombinations, const CKombQvRec* pSho
 
 CTKombKBSnittGrafView::CTKombKBSnittGrafView()
 {
-    SetHelpId(kHelpId);
+    SetHelpId(kSectionHelpId);
 }
 
 void CTKombKBSnittGrafView::OnInitialUpdate()
@@ -106,8 +106,8 @@ void CTKombKBSnittGrafView::OnInitialUpdate()
 void CTKombKBSnittGrafView::ResetViewSettings()
 {
     SetWorldSize(kStartSize);
-    SetViewKind(kViewDataKind);
-    SetGridStep(kGridStep);
+    SetViewKind(kSectionViewDataKind);
+    SetGridStep(kSectionGridStep);
     SetSnap(TRUE);
     ShowGrid(FALSE);
 }

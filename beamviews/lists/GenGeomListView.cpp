@@ -10,12 +10,12 @@ IMPLEMENT_DYNCREATE(CGenGeomListView, CObjectListView)
 
 namespace {
 
-constexpr int kHelpContext = 0x20015;
+constexpr int kGeometryListHelpContext = 0x20015;
 constexpr int kListFlags = CQvFormData::flagStretchWidth | CQvFormData::flagStretchHeight;
 
 using L = CNodeListControlGeom;
 
-constexpr SKBGridColumn kColumns[] = {
+constexpr SKBGridColumn kGeometryColumns[] = {
     {IDS_GEOMETRY_NAME, 0, CGenGeomListInfo::colName, L::kNameWidth, false},
     {IDS_NODE_GEOMETRY_TYPE_SHORT, IDS_NODE_GEOMETRY_TYPE, CGenGeomListInfo::colKind, L::kTypeWidth, true},
 };
@@ -30,8 +30,8 @@ CSpreadControl* MakeGeomGrid()
 const SKBForm CGenGeomListView::kForm{
     .nTemplate = IDD_GENGEOM_LIST,
     .nHelpTextId = IDS_GENGEOM_LIST_HELP,
-    .nHelpContextId = kHelpContext,
-    .columns = kColumns,
+    .nHelpContextId = kGeometryListHelpContext,
+    .columns = kGeometryColumns,
     .pfnCreateGrid = MakeGeomGrid,
     .flagsWhen = EKBFormFlags::after,
     .nFormFlags = kListFlags,

@@ -7,7 +7,7 @@ IMPLEMENT_DYNCREATE(CGenGeomView, CBasGeomView)
 
 namespace {
 
-constexpr int kHelpContext = 0x20014;
+constexpr int kGeometryHelpContext = 0x20014;
 
 using G = CTGeomQvRec;
 
@@ -22,7 +22,7 @@ constexpr CQvFormData::SBinding kControls[] = {
 const SKBForm CGenGeomView::kForm{
     .nTemplate = IDD_GENGEOM,
     .nHelpTextId = IDS_GENGEOM_HELP,
-    .nHelpContextId = kHelpContext,
+    .nHelpContextId = kGeometryHelpContext,
     .controls = kControls,
     .nDefaultNameControl = IDC_GENGEOM_NAME,
 };

@@ -14,11 +14,11 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr int kHelpContext = 0x20017;
-constexpr double kNameWidth = 30.0;
+constexpr int kLoadListHelpContext = 0x20017;
+constexpr double kLoadNameWidth = 30.0;
 
-constexpr SKBGridColumn kColumns[] = {
-    {IDS_LOADCASE_NAME, 0, CLasterKBListInfo::colName, kNameWidth, false},
+constexpr SKBGridColumn kLoadColumns[] = {
+    {IDS_LOADCASE_NAME, 0, CLasterKBListInfo::colName, kLoadNameWidth, false},
 };
 
 } // namespace
@@ -26,8 +26,8 @@ constexpr SKBGridColumn kColumns[] = {
 const SKBForm CLasterKBListView::kForm{
     .nTemplate = IDD_LASTER_LIST,
     .nHelpTextId = IDS_LASTER_LIST_HELP,
-    .nHelpContextId = kHelpContext,
-    .columns = kColumns,
+    .nHelpContextId = kLoadListHelpContext,
+    .columns = kLoadColumns,
     .flagsWhen = EKBFormFlags::before,
     .nFormFlags = CQvFormData::flagStretchHeight,
 };

@@ -6,11 +6,11 @@ IMPLEMENT_DYNCREATE(CSoylGeomListView, CObjectListView)
 
 namespace {
 
-constexpr int kHelpContext = 0x20016;
-constexpr double kNameWidth = 30.0;
+constexpr int kColumnListHelpContext = 0x20016;
+constexpr double kColumnNameWidth = 30.0;
 
-constexpr SKBGridColumn kColumns[] = {
-    {IDS_SOYLGEOM_NAME, 0, CSoyleGeomListInfo::colName, kNameWidth, false},
+constexpr SKBGridColumn kColumnGeometryColumns[] = {
+    {IDS_SOYLGEOM_NAME, 0, CSoyleGeomListInfo::colName, kColumnNameWidth, false},
 };
 
 } // namespace
@@ -18,8 +18,8 @@ constexpr SKBGridColumn kColumns[] = {
 const SKBForm CSoylGeomListView::kForm{
     .nTemplate = IDD_SOYLGEOM_LIST,
     .nHelpTextId = IDS_SOYLGEOM_LIST_HELP,
-    .nHelpContextId = kHelpContext,
-    .columns = kColumns,
+    .nHelpContextId = kColumnListHelpContext,
+    .columns = kColumnGeometryColumns,
     .flagsWhen = EKBFormFlags::after,
     .nFormFlags = CQvFormData::flagStretchWidth | CQvFormData::flagStretchHeight,
 };

@@ -6,7 +6,7 @@ IMPLEMENT_DYNCREATE(CFeltKreftHorKBAlfaView, CFeltKreftKBAlfaView)
 
 namespace {
 
-constexpr SKBGridColumn kColumns[] = {
+constexpr SKBGridColumn kHorizontalSpanForceColumns[] = {
     {IDS_SPAN_N_SHORT, IDS_SPAN_N, 8, 0, false},
     {IDS_SPAN_X_SHORT, IDS_SPAN_X, 9, 0, false},
     {IDS_SNITT_MZ_MAX_SHORT, IDS_TILHOR_MAX_HMOMENT, 10, 0, false},
@@ -18,4 +18,4 @@ constexpr SKBGridColumn kColumns[] = {
 
 } // namespace
 
-const SKBForm CFeltKreftHorKBAlfaView::kForm = CFeltKreftKBAlfaView::SummaryForm(kColumns);
+const SKBForm CFeltKreftHorKBAlfaView::kForm = CFeltKreftKBAlfaView::SummaryForm(kHorizontalSpanForceColumns);

@@ -19,12 +19,12 @@ IMPLEMENT_DYNCREATE(CFeltKreftKBAlfaView, CTBasKBListAlfaView)
 
 namespace {
 
-constexpr int kHelpContext = 0x20011;
+constexpr int kSpanForcesHelpContext = 0x20011;
 // The combinations' results, and the sections of a span.
 constexpr int kResultsKind = 1;
 constexpr int kSectionsKind = 1;
 
-constexpr SKBGridColumn kColumns[] = {
+constexpr SKBGridColumn kSpanForceColumns[] = {
     {IDS_SPAN_X_SHORT, IDS_SPAN_X, 1, 0, false},
     {IDS_SPAN_MF_SHORT, IDS_SPAN_MF, 2, 0, false},
     {IDS_SPAN_VV_SHORT, IDS_SPAN_VV, 4, 0, false},
@@ -34,12 +34,12 @@ constexpr SKBGridColumn kColumns[] = {
     {IDS_SPAN_STARS_SHORT, IDS_PRINT_STARS, 7, 0, false},
 };
 
-CSpreadControl* MakeGrid()
+CSpreadControl* MakeSpanForceGrid()
 {
     return new CNodeListControlFeltKreft;
 }
 
-CTegneInfo* MakeSketch()
+CTegneInfo* MakeSpanForceSketch()
 {
     return new CKrefterTegneInfo;
 }
@@ -51,17 +51,17 @@ SKBForm CFeltKreftKBAlfaView::SummaryForm(std::span<const SKBGridColumn> columns
     return SKBForm{
         .nTemplate = IDD_FELTKREFT,
         .nHelpTextId = IDS_FELTKREFT_HELP,
-        .nHelpContextId = kHelpContext,
+        .nHelpContextId = kSpanForcesHelpContext,
         .columns = columns,
-        .pfnCreateGrid = MakeGrid,
-        .pfnCreateHelpInfo = MakeSketch,
+        .pfnCreateGrid = MakeSpanForceGrid,
+        .pfnCreateHelpInfo = MakeSpanForceSketch,
         .flagsWhen = EKBFormFlags::after,
         .nFormFlags = CQvFormData::flagStretchWidth | CQvFormData::flagStretchHeight,
         .nGridId = IDC_KB_SPAN_FORCE_GRID,
     };
 }
 
-const SKBForm CFeltKreftKBAlfaView::kForm = SummaryForm(kColumns);
+const SKBForm CFeltKreftKBAlfaView::kForm = SummaryForm(kSpanForceColumns);
 
 CFeltKreftKBAlfaView::CFeltKreftKBAlfaView(const SKBForm& form) : CTBasKBListAlfaView(form) {}
 

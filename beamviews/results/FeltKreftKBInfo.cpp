@@ -11,13 +11,13 @@
 namespace {
 
 // The steel beam program's span forces: the vertical plane's fields 1 to 7.
-constexpr int kVerticalColumns = 8;
+constexpr int kVerticalSpanForceColumns = 8;
 
 } // namespace
 
 int CFeltKreftKBInfo::ColumnCount(const CBeamProgram& program)
 {
-    return program.GetPlaneCount() == 1 ? kVerticalColumns : kColumns;
+    return program.GetPlaneCount() == 1 ? kVerticalSpanForceColumns : kColumns;
 }
 
 void CFeltKreftKBInfo::SetCombination(CQvDataSource* pRoot, CKombQvRec* pCombination, int nKind)

@@ -15,9 +15,9 @@ IMPLEMENT_DYNCREATE(CForskyFeltKBAlfaView, CQmtAlfaFormView)
 
 namespace {
 
-constexpr int kHelpContext = 0x2000f;
+constexpr int kDisplacementHelpContext = 0x2000f;
 
-constexpr SKBGridColumn kColumns[] = {
+constexpr SKBGridColumn kDisplacementColumns[] = {
     {IDS_PRINT_DISPLACEMENT_G_SHORT, IDS_PRINT_DISPLACEMENT_G, 0, 0, false},
     {IDS_PRINT_DISPLACEMENT_MAX_SHORT, IDS_PRINT_DISPLACEMENT_MAX, 1, 0, false},
     {IDS_PRINT_DISPLACEMENT_MIN_SHORT, IDS_PRINT_DISPLACEMENT_MIN, 2, 0, false},
@@ -27,14 +27,14 @@ constexpr SKBGridColumn kColumns[] = {
 };
 
 // The steel beam program's deflections of the vertical plane.
-constexpr double kEnvelopeWidth = 6.54;
-constexpr SKBGridColumn kEnvelopeColumns[] = {
-    {IDS_ENV_DISPL_G_SHORT, IDS_ENV_DISPL_G, 0, kEnvelopeWidth, false},
-    {IDS_ENV_DISPL_MAX_SHORT, IDS_ENV_DISPL_MAX, 1, kEnvelopeWidth, false},
-    {IDS_ENV_DISPL_MIN_SHORT, IDS_ENV_DISPL_MIN, 2, kEnvelopeWidth, false},
+constexpr double kDisplacementEnvelopeWidth = 6.54;
+constexpr SKBGridColumn kDisplacementEnvelopeColumns[] = {
+    {IDS_ENV_DISPL_G_SHORT, IDS_ENV_DISPL_G, 0, kDisplacementEnvelopeWidth, false},
+    {IDS_ENV_DISPL_MAX_SHORT, IDS_ENV_DISPL_MAX, 1, kDisplacementEnvelopeWidth, false},
+    {IDS_ENV_DISPL_MIN_SHORT, IDS_ENV_DISPL_MIN, 2, kDisplacementEnvelopeWidth, false},
 };
 
-CTegneInfo* MakeSketch()
+CTegneInfo* MakeDisplacementSketch()
 {
     return new CForskyvningerTegneInfo;
 }
@@ -44,9 +44,9 @@ CTegneInfo* MakeSketch()
 const SKBForm CForskyFeltKBAlfaView::kForm{
     .nTemplate = IDD_FORSKYFELT,
     .nHelpTextId = IDS_FORSKYFELT_HELP,
-    .nHelpContextId = kHelpContext,
-    .columns = kColumns,
-    .pfnCreateHelpInfo = MakeSketch,
+    .nHelpContextId = kDisplacementHelpContext,
+    .columns = kDisplacementColumns,
+    .pfnCreateHelpInfo = MakeDisplacementSketch,
     .flagsWhen = EKBFormFlags::after,
     .nFormFlags = CQvFormData::flagStretchWidth | CQvFormData::flagStretchHeight,
     .nGridId = IDC_KB_DISPLACEMENT_GRID,
@@ -54,7 +54,7 @@ const SKBForm CForskyFeltKBAlfaView::kForm{
 
 const SKBForm CForskyFeltKBAlfaView::kEnvelopeForm = [] {
     SKBForm form = kForm;
-    form.columns = kEnvelopeColumns;
+    form.columns = kDisplacementEnvelopeColumns;
     return form;
 }();
 

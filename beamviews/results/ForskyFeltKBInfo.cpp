@@ -11,16 +11,16 @@
 namespace {
 
 // Permanent, largest and smallest vertical, then the same horizontally.
-constexpr int kFields[CForskyFeltKBInfo::kColumns] = {2, 3, 1, 4, 5, 6};
+constexpr int kDisplacementFields[CForskyFeltKBInfo::kColumns] = {2, 3, 1, 4, 5, 6};
 
 // The steel beam program has the vertical plane only.
-constexpr int kVerticalColumns = 3;
+constexpr int kVerticalDisplacementColumns = 3;
 
 } // namespace
 
 int CForskyFeltKBInfo::ColumnCount(const CBeamProgram& program)
 {
-    return program.GetPlaneCount() == 1 ? kVerticalColumns : kColumns;
+    return program.GetPlaneCount() == 1 ? kVerticalDisplacementColumns : kColumns;
 }
 
 void CForskyFeltKBInfo::SetCombination(CQvDataSource* pRoot, CKombQvRec* pCombination, int nKind)
@@ -31,7 +31,7 @@ void CForskyFeltKBInfo::SetCombination(CQvDataSource* pRoot, CKombQvRec* pCombin
         return;
     BindMemberRows(*this, pRoot);
     for (int nColumn = 0; nColumn < ColumnCount(ProgramOfRun(*pRoot)); ++nColumn)
-        SetColumn(nColumn, -1, kFields[nColumn]);
+        SetColumn(nColumn, -1, kDisplacementFields[nColumn]);
 }
 
 CQvRecord* CForskyFeltKBInfo::GetRowSource(int, CQvRecord* pRowRecord)

@@ -16,7 +16,7 @@ constexpr SSkisseFigur Deflected(float x1, float y1, float x2, float y2, float x
     return ArcIn(x1, y1, x2, y2, xs, ys, xe, ye).Pen(colourSectionOutline, int(PS_DASH));
 }
 
-constexpr SSkisseFigur kStructure[] = {
+constexpr SSkisseFigur kDisplacementStructure[] = {
     Poly({80, 100, 55, 60, 105, 60}).Fill(colourSupport),
     Poly({920, 100, 895, 60, 945, 60}).Fill(colourSupport),
     Rect(80, 100, 920, 150).Fill(colourSpan),
@@ -32,13 +32,13 @@ constexpr SSkisseFigur kMaxFigures[] = {Dim(IDS_PRINT_DISPLACEMENT_MAX_SHORT, 29
 constexpr SSkisseFokus kMin[] = {{kDisplacements, IDS_PRINT_DISPLACEMENT_MIN}};
 constexpr SSkisseFigur kMinFigures[] = {Dim(IDS_PRINT_DISPLACEMENT_MIN_SHORT, 710, 150, 710, 220)};
 
-const SSkisseDel kParts[] = {
+const SSkisseDel kDisplacementParts[] = {
     {kMax, kMaxFigures},
     {kMin, kMinFigures},
 };
 
 } // namespace
 
-CForskyvningerTegneInfo::CForskyvningerTegneInfo() : CHovedTegneInfo(kStructure, kParts)
+CForskyvningerTegneInfo::CForskyvningerTegneInfo() : CHovedTegneInfo(kDisplacementStructure, kDisplacementParts)
 {
 }

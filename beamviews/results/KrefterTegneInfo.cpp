@@ -15,7 +15,7 @@ constexpr int kSections = IDC_KB_SECTION_FORCE_GRID;
 constexpr DWORD kMomentLabel = QV_ARROW_NO_SHAFT | QV_LABEL_AT_END;
 constexpr DWORD kShearLabel = QV_LABEL_AT_END;
 
-constexpr SSkisseFigur kStructure[] = {
+constexpr SSkisseFigur kForceStructure[] = {
     Poly({100, 100, 75, 60, 125, 60}).Fill(colourSupport),
     Poly({900, 100, 875, 60, 925, 60}).Fill(colourSupport),
     // The gaps leave room for the symbols.
@@ -65,19 +65,18 @@ constexpr SSkisseFigur kRightShearFigures[] = {
     Label(IDS_SKETCH_SHEAR, 880, 50, 880, 200, kShearLabel),
 };
 
-constexpr int kForces = colourPointLoad;
-const SSkisseDel kParts[] = {
-    {kX, kXFigures, kForces, kForces},
-    {kMoment, kMomentFigures, kForces, kForces},
-    {kShear, kShearFigures, kForces, kForces},
-    {kLeftMoment, kLeftMomentFigures, kForces, kForces},
-    {kLeftShear, kLeftShearFigures, kForces, kForces},
-    {kRightMoment, kRightMomentFigures, kForces, kForces},
-    {kRightShear, kRightShearFigures, kForces, kForces},
+const SSkisseDel kForceParts[] = {
+    {kX, kXFigures, colourPointLoad, colourPointLoad},
+    {kMoment, kMomentFigures, colourPointLoad, colourPointLoad},
+    {kShear, kShearFigures, colourPointLoad, colourPointLoad},
+    {kLeftMoment, kLeftMomentFigures, colourPointLoad, colourPointLoad},
+    {kLeftShear, kLeftShearFigures, colourPointLoad, colourPointLoad},
+    {kRightMoment, kRightMomentFigures, colourPointLoad, colourPointLoad},
+    {kRightShear, kRightShearFigures, colourPointLoad, colourPointLoad},
 };
 
 } // namespace
 
-CKrefterTegneInfo::CKrefterTegneInfo() : CHovedTegneInfo(kStructure, kParts)
+CKrefterTegneInfo::CKrefterTegneInfo() : CHovedTegneInfo(kForceStructure, kForceParts)
 {
 }

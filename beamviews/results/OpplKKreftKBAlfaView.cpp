@@ -17,12 +17,12 @@ IMPLEMENT_DYNCREATE(COpplKKreftKBAlfaView, CQmtAlfaFormView)
 
 namespace {
 
-constexpr int kHelpContext = 0x20010;
+constexpr int kSupportForcesHelpContext = 0x20010;
 // The view kinds of the nodes that show the support forces.
 constexpr int kUltimateKind = 1;
 constexpr int kServiceabilityKind = 2;
 
-constexpr SKBGridColumn kColumns[] = {
+constexpr SKBGridColumn kSupportForceColumns[] = {
     {IDS_SUPPORT_MIN_MOMENT_SHORT, IDS_SUPPORT_MIN_MOMENT, 0, 0, false},
     {IDS_SUPPORT_MAX_MOMENT_SHORT, IDS_SUPPORT_MAX_MOMENT, 1, 0, false},
     {IDS_SUPPORT_MAX_VERTICAL_SHORT, IDS_SUPPORT_MAX_VERTICAL, 2, 0, false},
@@ -38,34 +38,34 @@ constexpr SKBGridColumn kColumns[] = {
 // The steel beam program's envelope of the support forces with the
 // moments from the columns below and above. A support force of a few
 // hundred kN ("-123,4") needs a wider column than the moments.
-constexpr double kEnvelopeWidth = 5.52;
-constexpr double kForceWidth = 6.54;
-constexpr SKBGridColumn kEnvelopeColumns[] = {
-    {IDS_ENV_SUPPORT_N1_SHORT, IDS_ENV_SUPPORT_N1, 0, kForceWidth, false},
-    {IDS_ENV_SUPPORT_M1U_SHORT, IDS_ENV_SUPPORT_M1U, 1, kEnvelopeWidth, false},
-    {IDS_ENV_SUPPORT_M1O_SHORT, IDS_ENV_SUPPORT_M1O, 2, kEnvelopeWidth, false},
-    {IDS_ENV_SUPPORT_N2_SHORT, IDS_ENV_SUPPORT_N2, 3, kForceWidth, false},
-    {IDS_ENV_SUPPORT_M2U_SHORT, IDS_ENV_SUPPORT_M2U, 4, kEnvelopeWidth, false},
-    {IDS_ENV_SUPPORT_M2O_SHORT, IDS_ENV_SUPPORT_M2O, 5, kEnvelopeWidth, false},
-    {IDS_ENV_SUPPORT_N3_SHORT, IDS_ENV_SUPPORT_N3, 9, kForceWidth, false},
-    {IDS_ENV_SUPPORT_M3U_SHORT, IDS_ENV_SUPPORT_M3U, 10, kEnvelopeWidth, false},
-    {IDS_ENV_SUPPORT_M3O_SHORT, IDS_ENV_SUPPORT_M3O, 11, kEnvelopeWidth, false},
-    {IDS_ENV_SUPPORT_N4_SHORT, IDS_ENV_SUPPORT_N4, 6, kForceWidth, false},
-    {IDS_ENV_SUPPORT_M4U_SHORT, IDS_ENV_SUPPORT_M4U, 7, kEnvelopeWidth, false},
-    {IDS_ENV_SUPPORT_M4O_SHORT, IDS_ENV_SUPPORT_M4O, 8, kEnvelopeWidth, false},
+constexpr double kSupportEnvelopeWidth = 5.52;
+constexpr double kSupportForceWidth = 6.54;
+constexpr SKBGridColumn kSupportEnvelopeColumns[] = {
+    {IDS_ENV_SUPPORT_N1_SHORT, IDS_ENV_SUPPORT_N1, 0, kSupportForceWidth, false},
+    {IDS_ENV_SUPPORT_M1U_SHORT, IDS_ENV_SUPPORT_M1U, 1, kSupportEnvelopeWidth, false},
+    {IDS_ENV_SUPPORT_M1O_SHORT, IDS_ENV_SUPPORT_M1O, 2, kSupportEnvelopeWidth, false},
+    {IDS_ENV_SUPPORT_N2_SHORT, IDS_ENV_SUPPORT_N2, 3, kSupportForceWidth, false},
+    {IDS_ENV_SUPPORT_M2U_SHORT, IDS_ENV_SUPPORT_M2U, 4, kSupportEnvelopeWidth, false},
+    {IDS_ENV_SUPPORT_M2O_SHORT, IDS_ENV_SUPPORT_M2O, 5, kSupportEnvelopeWidth, false},
+    {IDS_ENV_SUPPORT_N3_SHORT, IDS_ENV_SUPPORT_N3, 9, kSupportForceWidth, false},
+    {IDS_ENV_SUPPORT_M3U_SHORT, IDS_ENV_SUPPORT_M3U, 10, kSupportEnvelopeWidth, false},
+    {IDS_ENV_SUPPORT_M3O_SHORT, IDS_ENV_SUPPORT_M3O, 11, kSupportEnvelopeWidth, false},
+    {IDS_ENV_SUPPORT_N4_SHORT, IDS_ENV_SUPPORT_N4, 6, kSupportForceWidth, false},
+    {IDS_ENV_SUPPORT_M4U_SHORT, IDS_ENV_SUPPORT_M4U, 7, kSupportEnvelopeWidth, false},
+    {IDS_ENV_SUPPORT_M4O_SHORT, IDS_ENV_SUPPORT_M4O, 8, kSupportEnvelopeWidth, false},
 };
 
-CSpreadControl* MakeGrid()
+CSpreadControl* MakeSupportForceGrid()
 {
     return new CNodeListControlOpplKreft;
 }
 
-CTegneInfo* MakeSketch()
+CTegneInfo* MakeSupportForceSketch()
 {
     return new COpplKrefterTegneInfo;
 }
 
-CTegneInfo* MakeEnvelopeSketch()
+CTegneInfo* MakeSupportEnvelopeSketch()
 {
     return new COpplKrefterTegneInfo(true);
 }
@@ -75,10 +75,10 @@ CTegneInfo* MakeEnvelopeSketch()
 const SKBForm COpplKKreftKBAlfaView::kForm{
     .nTemplate = IDD_OPPLKREFT,
     .nHelpTextId = IDS_OPPLKREFT_HELP,
-    .nHelpContextId = kHelpContext,
-    .columns = kColumns,
-    .pfnCreateGrid = MakeGrid,
-    .pfnCreateHelpInfo = MakeSketch,
+    .nHelpContextId = kSupportForcesHelpContext,
+    .columns = kSupportForceColumns,
+    .pfnCreateGrid = MakeSupportForceGrid,
+    .pfnCreateHelpInfo = MakeSupportForceSketch,
     .flagsWhen = EKBFormFlags::after,
     .nFormFlags = CQvFormData::flagStretchWidth | CQvFormData::flagStretchHeight,
     .nGridId = IDC_KB_SUPPORT_FORCE_GRID,
@@ -86,8 +86,8 @@ const SKBForm COpplKKreftKBAlfaView::kForm{
 
 const SKBForm COpplKKreftKBAlfaView::kEnvelopeForm = [] {
     SKBForm form = kForm;
-    form.columns = kEnvelopeColumns;
-    form.pfnCreateHelpInfo = MakeEnvelopeSketch;
+    form.columns = kSupportEnvelopeColumns;
+    form.pfnCreateHelpInfo = MakeSupportEnvelopeSketch;
     return form;
 }();
 

@@ -13,50 +13,49 @@ using namespace skisse;
 
 constexpr int kSupports = IDC_KB_SUPPORT_FORCE_GRID;
 
-constexpr SSkisseFigur kStructure[] = {
+constexpr SSkisseFigur kSupportStructure[] = {
     Rect(450, 0, 550, 400).Fill(colourSupport),
     Rect(100, 600, 900, 700).Fill(colourSpan),
 };
 
-constexpr SSkisseFokus kMoment[] = {{kSupports, IDS_SUPPORT_MAX_MOMENT}, {kSupports, IDS_SUPPORT_MIN_MOMENT}};
-constexpr SSkisseFigur kMomentFigures[] = {
+constexpr SSkisseFokus kSupportMoment[] = {{kSupports, IDS_SUPPORT_MAX_MOMENT}, {kSupports, IDS_SUPPORT_MIN_MOMENT}};
+constexpr SSkisseFigur kSupportMomentFigures[] = {
     ArcIn(400, 500, 600, 300, 600, 400, 400, 400),
     Label(IDS_SKETCH_MOMENT, 400, 500, 400, 400, QV_ARROW_NO_SHAFT | QV_LABEL_AT_START),
 };
-constexpr SSkisseFokus kForce[] = {{kSupports, IDS_SUPPORT_MAX_VERTICAL}, {kSupports, IDS_SUPPORT_MIN_VERTICAL}};
-constexpr SSkisseFigur kForceFigures[] = {Label(IDS_SKETCH_FORCE, 500, 500, 500, 400, QV_LABEL_AT_START)};
+constexpr SSkisseFokus kSupportForce[] = {{kSupports, IDS_SUPPORT_MAX_VERTICAL}, {kSupports, IDS_SUPPORT_MIN_VERTICAL}};
+constexpr SSkisseFigur kSupportForceFigures[] = {Label(IDS_SKETCH_FORCE, 500, 500, 500, 400, QV_LABEL_AT_START)};
 
-constexpr int kForces = colourPointLoad;
-const SSkisseDel kParts[] = {
-    {kMoment, kMomentFigures, kForces, kForces},
-    {kForce, kForceFigures, kForces, kForces},
+const SSkisseDel kSupportParts[] = {
+    {kSupportMoment, kSupportMomentFigures, colourPointLoad, colourPointLoad},
+    {kSupportForce, kSupportForceFigures, colourPointLoad, colourPointLoad},
 };
 
 // The steel beam program's envelope table: the moments from the columns
 // below and above show the support moment, the four support forces the
 // force.
-constexpr SSkisseFokus kEnvelopeMoment[] = {
+constexpr SSkisseFokus kSupportEnvelopeMoment[] = {
     {kSupports, IDS_ENV_SUPPORT_M1U}, {kSupports, IDS_ENV_SUPPORT_M1O}, {kSupports, IDS_ENV_SUPPORT_M2U},
     {kSupports, IDS_ENV_SUPPORT_M2O}, {kSupports, IDS_ENV_SUPPORT_M3U}, {kSupports, IDS_ENV_SUPPORT_M3O},
     {kSupports, IDS_ENV_SUPPORT_M4U}, {kSupports, IDS_ENV_SUPPORT_M4O},
 };
-constexpr SSkisseFokus kEnvelopeForce[] = {
+constexpr SSkisseFokus kSupportEnvelopeForce[] = {
     {kSupports, IDS_ENV_SUPPORT_N1},
     {kSupports, IDS_ENV_SUPPORT_N2},
     {kSupports, IDS_ENV_SUPPORT_N3},
     {kSupports, IDS_ENV_SUPPORT_N4},
 };
-const SSkisseDel kEnvelopeParts[] = {
-    {kEnvelopeMoment, kMomentFigures, kForces, kForces},
-    {kEnvelopeForce, kForceFigures, kForces, kForces},
+const SSkisseDel kSupportEnvelopeParts[] = {
+    {kSupportEnvelopeMoment, kSupportMomentFigures, colourPointLoad, colourPointLoad},
+    {kSupportEnvelopeForce, kSupportForceFigures, colourPointLoad, colourPointLoad},
 };
 
 } // namespace
 
-COpplKrefterTegneInfo::COpplKrefterTegneInfo() : CHovedTegneInfo(kStructure, kParts) {}
+COpplKrefterTegneInfo::COpplKrefterTegneInfo() : CHovedTegneInfo(kSupportStructure, kSupportParts) {}
 
 COpplKrefterTegneInfo::COpplKrefterTegneInfo(bool bEnvelopes)
-    : CHovedTegneInfo(kStructure, bEnvelopes ? std::span<const SSkisseDel>(kEnvelopeParts)
-                                             : std::span<const SSkisseDel>(kParts))
+    : CHovedTegneInfo(kSupportStructure, bEnvelopes ? std::span<const SSkisseDel>(kSupportEnvelopeParts)
+                                             : std::span<const SSkisseDel>(kSupportParts))
 {
 }

@@ -23,7 +23,7 @@ IMPLEMENT_DYNCREATE(CTKombKBSnittAlfaView, CSpanResultView)
 
 namespace {
 
-constexpr int kHelpContext = 0x20012;
+constexpr int kSectionForcesHelpContext = 0x20012;
 // The span's length in the span info.
 constexpr int kLengthColumn = 0;
 // A combination's span-force summary.
@@ -41,17 +41,17 @@ constexpr std::array<SKBGridColumn, N> GridColumns(const SSectionForceColumn (&c
     return grid;
 }
 
-constexpr auto kColumns = GridColumns(CTKombKBSnittInfo::kBeamColumns, 0);
+constexpr auto kSectionForceColumns = GridColumns(CTKombKBSnittInfo::kBeamColumns, 0);
 // The steel beam program's envelope of a span's sections.
-constexpr double kEnvelopeWidth = 6.54;
-constexpr auto kEnvelopeColumns = GridColumns(CTKombKBSnittInfo::kEnvelopeColumns, kEnvelopeWidth);
+constexpr double kSectionEnvelopeWidth = 6.54;
+constexpr auto kSectionEnvelopeColumns = GridColumns(CTKombKBSnittInfo::kEnvelopeColumns, kSectionEnvelopeWidth);
 
-CSpreadControl* MakeGrid()
+CSpreadControl* MakeSectionForceGrid()
 {
     return new CNodeListControlSnittKreft;
 }
 
-CTegneInfo* MakeSketch()
+CTegneInfo* MakeSectionForceSketch()
 {
     return new CKrefterTegneInfo;
 }
@@ -68,11 +68,11 @@ SResultShown SectionExtremes(CStatBjelkQvRec* pRun)
 const SKBForm CTKombKBSnittAlfaView::kForm{
     .nTemplate = IDD_TKOMBSNITT,
     .nHelpTextId = IDS_TKOMBSNITT_HELP,
-    .nHelpContextId = kHelpContext,
+    .nHelpContextId = kSectionForcesHelpContext,
     .controls = kControls,
-    .columns = kColumns,
-    .pfnCreateGrid = MakeGrid,
-    .pfnCreateHelpInfo = MakeSketch,
+    .columns = kSectionForceColumns,
+    .pfnCreateGrid = MakeSectionForceGrid,
+    .pfnCreateHelpInfo = MakeSectionForceSketch,
     .flagsWhen = EKBFormFlags::after,
     .nFormFlags = CQvFormData::flagStretchWidth | CQvFormData::flagStretchHeight,
     .nGridId = IDC_KB_SECTION_FORCE_GRID,
@@ -80,7 +80,7 @@ const SKBForm CTKombKBSnittAlfaView::kForm{
 
 const SKBForm CTKombKBSnittAlfaView::kEnvelopeForm = [] {
     SKBForm form = kForm;
-    form.columns = kEnvelopeColumns;
+    form.columns = kSectionEnvelopeColumns;
     return form;
 }();
 

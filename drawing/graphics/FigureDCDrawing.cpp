@@ -1,36 +1,28 @@
 #include "drawing/graphics/FigureDCDrawing.h"
 
 #include "drawing/graphics/QvFigure.h"
+#include "drawing/graphics/RoundToDevice.h"
 
 #include <cmath>
 
 IMPLEMENT_DYNAMIC(CFigureDCDrawing, CDCDrawing)
 
-namespace {
-
-int RoundHalfUp(double v)
-{
-    return int(std::floor(v + 0.5));
-}
-
-} // namespace
-
 int CFigureDCDrawing::WorldToDeviceX(float x) const
 {
     if (!m_pFigure)
-        return RoundHalfUp(x);
+        return RoundToDevice(x);
     const CQvFigure& f = *m_pFigure;
     const double X = (double(x) + f.GetOrigin().x) * f.GetViewExtent().cx / f.GetWorldExtent().cx + f.GetViewOrigin().x;
-    return RoundHalfUp((X - f.GetVisibleCorner().x) / f.GetScaleX());
+    return RoundToDevice((X - f.GetVisibleCorner().x) / f.GetScaleX());
 }
 
 int CFigureDCDrawing::WorldToDeviceY(float y) const
 {
     if (!m_pFigure)
-        return RoundHalfUp(y);
+        return RoundToDevice(y);
     const CQvFigure& f = *m_pFigure;
     const double Y = (double(y) + f.GetOrigin().y) * f.GetViewExtent().cy / f.GetWorldExtent().cy + f.GetViewOrigin().y;
-    return RoundHalfUp((f.GetVisibleCorner().y - Y) / f.GetScaleY());
+    return RoundToDevice((f.GetVisibleCorner().y - Y) / f.GetScaleY());
 }
 
 float CFigureDCDrawing::DeviceToWorldX(int x) const

@@ -9,6 +9,7 @@
 #include "drawing/graphics/QvDrawViewData.h"
 #include "drawing/graphics/QvFigure.h"
 #include "drawing/graphics/QvMouseData.h"
+#include "drawing/graphics/RoundToDevice.h"
 #include "framework/app/QmtWinApp.h"
 #include "drawing/graphics/ForwardedHints.h"
 #include "framework/binding/QvMessages.h"
@@ -33,19 +34,9 @@ namespace {
 
 CQvDrawView* g_pActiveDrawView = nullptr;
 
-int RoundHalfUp(double v)
-{
-    return int(std::floor(v + 0.5));
-}
-
 POINT PointOf(LPARAM lParam)
 {
     return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-}
-
-CQvWinApp* App()
-{
-    return dynamic_cast<CQvWinApp*>(AfxGetApp());
 }
 
 } // namespace
@@ -288,7 +279,7 @@ POINT CQvDrawView::WorldToDevice(const CQvPoint& point) const
         dx = 1;
     if (dy <= 1)
         dy = 1;
-    return POINT{RoundHalfUp((point.x - v.p1.x) / dx * client.right), RoundHalfUp((v.p1.y - point.y) / dy * client.bottom)};
+    return POINT{RoundToDevice((point.x - v.p1.x) / dx * client.right), RoundToDevice((v.p1.y - point.y) / dy * client.bottom)};
 }
 
 SIZE CQvDrawView::GetClientExtent() const
@@ -486,7 +477,7 @@ void CQvDrawView::NotifyViews(UINT message, WPARAM wParam, LPARAM lParam, BOOL b
 void CQvDrawView::OnInitialUpdate()
 {
     SetExtents(m_worldSize.cx, m_worldSize.cy, 1.0f, MM_LOMETRIC);
-    CQvWinApp* pApp = App();
+    CQvWinApp* pApp = GetQvApp();
     CQvMultiDocTemplate* pTemplate = nullptr;
     if (pApp && GetParentFrame())
         pTemplate = pApp->FindDocTemplate(GetParentFrame()->GetRuntimeClass(), GetRuntimeClass());
@@ -507,7 +498,7 @@ void CQvDrawView::SaveViewData()
 {
     for (const auto& pFigure : m_figures)
         pFigure->OnSaveViewData();
-    CQvWinApp* pApp = App();
+    CQvWinApp* pApp = GetQvApp();
     CQvMultiDocTemplate* pTemplate = nullptr;
     if (pApp && GetParentFrame())
         pTemplate = pApp->FindDocTemplate(GetParentFrame()->GetRuntimeClass(), GetRuntimeClass());
@@ -578,7 +569,7 @@ void CQvDrawView::OnDraw(CDC* pDC)
         return;
     RECT clip;
     pDC->GetClipBox(&clip);
-    CQvWinApp* pApp = App();
+    CQvWinApp* pApp = GetQvApp();
     pDC->FillSolidRect(&clip, pApp ? pApp->GetBackgroundColour() : RGB(255, 255, 255));
     CFigureDCDrawing drawing;
     drawing.AttachDC(pDC, FALSE);

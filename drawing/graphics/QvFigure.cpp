@@ -5,6 +5,7 @@
 #include "drawing/graphics/QvDrawObject.h"
 #include "drawing/graphics/QvDrawView.h"
 #include "drawing/graphics/QvFigureObject.h"
+#include "drawing/graphics/RoundToDevice.h"
 #include "framework/app/QvWinApp.h"
 #include "framework/binding/QvFigDestination.h"
 #include "framework/binding/QvMessages.h"
@@ -22,15 +23,6 @@
 #include <cmath>
 
 IMPLEMENT_DYNAMIC(CQvFigure, CObject)
-
-namespace {
-
-int RoundHalfUp(double v)
-{
-    return int(std::floor(v + 0.5));
-}
-
-} // namespace
 
 CQvFigure::CQvFigure() = default;
 
@@ -174,7 +166,7 @@ void CQvFigure::DrawGrid(CDC* pDC)
     if ((flags & CQvDrawView::kGridX) && right != left) {
         const double last = std::floor(right / g) * g + 0.1 * g;
         for (double x = std::ceil(left / g) * g; x <= last; x += g) {
-            const int px = RoundHalfUp((x - left) * client.right / std::fabs(right - left));
+            const int px = RoundToDevice((x - left) * client.right / std::fabs(right - left));
             pDC->MoveTo(px, 0);
             pDC->LineTo(px, client.bottom);
         }
@@ -182,7 +174,7 @@ void CQvFigure::DrawGrid(CDC* pDC)
     if ((flags & CQvDrawView::kGridY) && top != bottom) {
         const double last = std::floor(bottom / g) * g - 0.1 * g;
         for (double y = std::ceil(top / g) * g; y >= last; y -= g) {
-            const int py = RoundHalfUp((top - y) * client.bottom / std::fabs(top - bottom));
+            const int py = RoundToDevice((top - y) * client.bottom / std::fabs(top - bottom));
             pDC->MoveTo(0, py);
             pDC->LineTo(client.right, py);
         }
@@ -582,7 +574,7 @@ CQvPoint CQvFigure::DeviceToFigure(POINT point) const
 POINT CQvFigure::FigureToDevice(const CQvPoint& point) const
 {
     if (!m_pView)
-        return POINT{RoundHalfUp(point.x), RoundHalfUp(point.y)};
+        return POINT{RoundToDevice(point.x), RoundToDevice(point.y)};
     return m_pView->WorldToDevice(FigureToView(point));
 }
 
@@ -695,8 +687,8 @@ void CQvFigure::ScrollToPoint(const CQvPoint& point, int nPlacement)
     const SIZE total = m_pView->GetTotalSize();
     const double tw = total.cx;
     const double th = total.cy;
-    int l = RoundHalfUp(((point.x + m_origin.x) * m_viewExtent.cx / m_worldExtent.cx + m_viewOrigin.x) * tw / m_viewExtent.cx);
-    int t = RoundHalfUp(((point.y + m_origin.y) * m_viewExtent.cy / m_worldExtent.cy + m_viewOrigin.y) * th / m_viewExtent.cy);
+    int l = RoundToDevice(((point.x + m_origin.x) * m_viewExtent.cx / m_worldExtent.cx + m_viewOrigin.x) * tw / m_viewExtent.cx);
+    int t = RoundToDevice(((point.y + m_origin.y) * m_viewExtent.cy / m_worldExtent.cy + m_viewOrigin.y) * th / m_viewExtent.cy);
     t -= int(th);
     const SIZE client = m_pView->GetClientExtent();
     switch (nPlacement) {

@@ -18,8 +18,6 @@ using namespace QvPrintFormat;
 
 namespace {
 
-constexpr int kMeasureFlags = 5; // a new measurement, extra width in average characters
-
 bool IsEnumerable(int nType)
 {
     return nType == QVT_BYTE || nType == QVT_INT;
@@ -30,11 +28,6 @@ bool IsNumber(int nType, UINT nTextBase)
 {
     return nType == QVT_LONG || nType == QVT_FLOAT || nType == QVT_DOUBLE || nType == QVT_RECORD ||
            (IsEnumerable(nType) && nTextBase == 0);
-}
-
-CQvWinApp* App()
-{
-    return dynamic_cast<CQvWinApp*>(AfxGetApp());
 }
 
 // The characters of an exponent as the C library writes it ("e+07" here,
@@ -71,7 +64,7 @@ CQmtPrintFile::CellText CQmtPrintFile::ValueText(const CQvDataCell& cell, UINT n
 void CQmtPrintFile::WriteCellValue(const CQvDataCell& cell, const CString& text, int nTabId, int nAlignment)
 {
     const BOOL bHighlight = cell.IsCountAboveOne();
-    CQvWinApp* pApp = App();
+    CQvWinApp* pApp = GetQvApp();
     if (bHighlight)
         SetBkColor(pApp ? pApp->GetExceedanceColour() : 0xFF7FFF, FALSE);
     WriteTabbedText(text, nTabId, nAlignment);
@@ -159,11 +152,11 @@ void CQmtPrintFile::LayoutGroups()
         const auto measureIds = [&](UINT nTemplate, UINT CQvGroupColInfo::*pId, int nFont, int nExtra) {
             ResetMeasure(0);
             if (nTemplate) {
-                MeasureTextFromResource(0, nFont, nTemplate, nExtra, kMeasureFlags);
+                MeasureTextFromResource(0, nFont, nTemplate, nExtra, kMeasureNewInChars);
                 return;
             }
             for (const auto& pColumn : group.m_columns)
-                MeasureTextFromResource(0, nFont, (*pColumn).*pId, nExtra, kMeasureFlags);
+                MeasureTextFromResource(0, nFont, (*pColumn).*pId, nExtra, kMeasureNewInChars);
         };
         group.m_nLabelTab = AddTab(nPosition, nReference, 0, 0);
         measureIds(group.m_nLabelTemplate, &CQvGroupColInfo::m_nLabel, fontFixedTexts, 2);
@@ -182,14 +175,14 @@ void CQmtPrintFile::LayoutGroups()
                 previous = ValueText(cell, pColumn->m_nTextBase).text;
                 PadDecimals(previous, nDecimals);
             }
-            MeasureText(0, fontData, previous, 2, kMeasureFlags);
+            MeasureText(0, fontData, previous, 2, kMeasureNewInChars);
         }
         group.m_nValueTab = nDecimals > 0
                                 ? AddDecimalTab(kMeasureSlot0, group.m_nValueStartTab, fontData, -2, nDecimals)
                                 : AddTab(kMeasureSlot0, group.m_nValueStartTab, fontData, -2);
         if (group.m_nValueTemplate) {
             ResetMeasure(0);
-            MeasureTextFromResource(0, fontData, group.m_nValueTemplate, 2, kMeasureFlags);
+            MeasureTextFromResource(0, fontData, group.m_nValueTemplate, 2, kMeasureNewInChars);
         }
         group.m_nUnitTab = AddTab(kMeasureSlot0, group.m_nValueStartTab, 0, 0);
         if (g + 1 < m_groups.size()) {

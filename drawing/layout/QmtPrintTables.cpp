@@ -15,8 +15,6 @@ using namespace QvPrintFormat;
 
 namespace {
 
-constexpr int kMeasureFlags = 5;      // a new measurement, extra width in average characters
-constexpr int kMeasureAtTabFlags = 9; // a new measurement, extra distance the position of a tab stop
 constexpr const char* kNarrowest = "****";
 // Tab positions at the widest measurement of slots 1 and 2.
 constexpr int kMeasureSlot1 = QvPrintFormat::kMeasureSlot0 - 1;
@@ -100,7 +98,7 @@ void CQmtPrintFile::LayoutTableColumns(CQvTableInfo& table)
             column.m_nStartTab = AddTab(kMeasureSlot2, nPreviousStart, 0, 0);
         } else if (table.m_nFlags & CQvTableInfo::rowNumbers) {
             ResetMeasure(1);
-            MeasureTextFromResource(1, fontTableHeadings, table.m_nRowLabel, 1, kMeasureFlags);
+            MeasureTextFromResource(1, fontTableHeadings, table.m_nRowLabel, 1, kMeasureNewInChars);
             column.m_nStartTab = AddTab(kMeasureSlot1, table.m_nStartTab, 0, 0);
         } else {
             column.m_nStartTab = table.m_nStartTab;
@@ -117,10 +115,10 @@ void CQmtPrintFile::LayoutTableColumns(CQvTableInfo& table)
         }
         ResetMeasure(2);
         for (const char* pszText : {minimum.c_str(), maximum.c_str(), kNarrowest})
-            MeasureText(2, fontData, pszText, 1, kMeasureFlags);
+            MeasureText(2, fontData, pszText, 1, kMeasureNewInChars);
         for (UINT nHeader : column.m_header)
             if (nHeader)
-                MeasureTextFromResource(2, fontTableHeadings, nHeader, 1, kMeasureFlags);
+                MeasureTextFromResource(2, fontTableHeadings, nHeader, 1, kMeasureNewInChars);
 
         column.m_nAlignment = ColumnAlignment(column, nType);
         if (column.m_nAlignment == 1) {
@@ -184,19 +182,19 @@ void CQmtPrintFile::LayoutTables(const std::vector<CQvTableInfo*>& tables)
             const bool bNumberedChapter =
                 (previous.m_nFlags & CQvTableInfo::numberedHeading) && previous.m_nHeadingLevel == 0;
             MeasureTextFromResource(0, bNumberedChapter ? fontChapter1 : fontChapter2, previous.m_nHeading, 4,
-                                    kMeasureFlags);
-            MeasureTabDistance(0, fontData, previous.m_nStartTab, previous.m_nEndTab, 4, kMeasureFlags);
+                                    kMeasureNewInChars);
+            MeasureTabDistance(0, fontData, previous.m_nStartTab, previous.m_nEndTab, 4, kMeasureNewInChars);
             if (m_bTableNotes && !(previous.m_nFlags & CQvTableInfo::noNotes))
                 for (const auto& pColumn : previous.m_columns)
                     MeasureTextFromResource(0, fontExplanations, pColumn->m_nDescription, previous.m_nNotesTab,
-                                            kMeasureAtTabFlags);
+                                            kMeasureNewToTab);
             table.m_nStartTab = AddTab(kMeasureSlot0, previous.m_nStartTab, 0, 0);
         }
         LayoutTableColumns(table);
         if (m_bTableNotes) {
             ResetMeasure(0);
             for (const auto& pColumn : table.m_columns)
-                MeasureTextFromResource(0, fontExplanations, table.NoteKey(*pColumn), 1, kMeasureFlags);
+                MeasureTextFromResource(0, fontExplanations, table.NoteKey(*pColumn), 1, kMeasureNewInChars);
             table.m_nNotesTab = AddTab(kMeasureSlot0, table.m_nStartTab, 0, 0);
         }
     }

@@ -26,12 +26,12 @@ bool IsBlankLineCount(long long nCount)
 // The fields the working copy shares with the run record.
 using Info = CQvSideOppsettInfo;
 using Run = CKjoringRecord;
-constexpr std::pair<float Info::*, float Run::*> kFloats[] = {
+constexpr std::pair<float Info::*, float Run::*> kRunFloats[] = {
     {&Info::m_fTopMargin, &Run::m_fTopMargin},   {&Info::m_fBottomMargin, &Run::m_fBottomMargin},
     {&Info::m_fLeftMargin, &Run::m_fLeftMargin}, {&Info::m_fRightMargin, &Run::m_fRightMargin},
     {&Info::m_fPenWidth1, &Run::m_fPenWidth1},
 };
-constexpr std::pair<CString Info::*, CString Run::*> kTexts[] = {
+constexpr std::pair<CString Info::*, CString Run::*> kRunTexts[] = {
     {&Info::m_strPageNumberPrefix, &Run::m_strPagenoPrefix},
     {&Info::m_strDocumentFirstPage, &Run::m_strDocumentFirstPage},
     {&Info::m_strProjectFirstPage, &Run::m_strProjectFirstPage},
@@ -99,9 +99,9 @@ int CQvSideOppsettInfo::Load()
     CKjoringRecord* pRun = Run();
     if (!pRun)
         return 0;
-    for (const auto& [pInfo, pField] : kFloats)
+    for (const auto& [pInfo, pField] : kRunFloats)
         this->*pInfo = pRun->*pField;
-    for (const auto& [pInfo, pField] : kTexts)
+    for (const auto& [pInfo, pField] : kRunTexts)
         this->*pInfo = pRun->*pField;
     m_nFirstPage = pRun->m_nPagenoStart;
     m_dwOptions = DWORD(pRun->m_nPageLayoutFlag);
@@ -130,9 +130,9 @@ int CQvSideOppsettInfo::Apply()
     if (!pRun)
         return 0;
     // Stored directly: the page set-up is no undoable action.
-    for (const auto& [pInfo, pField] : kFloats)
+    for (const auto& [pInfo, pField] : kRunFloats)
         pRun->*pField = this->*pInfo;
-    for (const auto& [pInfo, pField] : kTexts)
+    for (const auto& [pInfo, pField] : kRunTexts)
         pRun->*pField = this->*pInfo;
     pRun->m_nPagenoStart = m_nFirstPage;
     pRun->m_nPageLayoutFlag = LONG(m_dwOptions);

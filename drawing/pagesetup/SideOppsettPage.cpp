@@ -19,12 +19,12 @@ namespace {
 
 using P = CQmtPrintFile;
 using Info = CQvSideOppsettInfo;
-constexpr QvOptionCheck kChecks[] = {
+constexpr QvOptionCheck kLayoutChecks[] = {
     {IDC_PS_CHAPTER_BREAK, P::optChapterBreak}, {IDC_PS_REPEAT_HEADS, P::optRepeatTableHeads},
     {IDC_PS_TABLE_NOTES, P::optTableNotes},     {IDC_PS_CONTENTS, P::optContents},
     {IDC_PS_PAGE_FRAME, P::optPageFrame},       {IDC_PS_PICTURE_FRAMES, P::optPictureFrames},
 };
-constexpr QvInfoText kTexts[] = {{IDC_PS_PAGENO_PREFIX, &Info::m_strPageNumberPrefix, 0}};
+constexpr QvInfoText kLayoutTexts[] = {{IDC_PS_PAGENO_PREFIX, &Info::m_strPageNumberPrefix, 0}};
 
 // A number edit: its length, format and both limits.
 struct NumberEdit {
@@ -42,7 +42,7 @@ constexpr NumberEdit kNumbers[] = {
 
 } // namespace
 
-CSideOppsettPage::CSideOppsettPage() : CUtskriftPropPage(IDD_PAGE_SETUP_MARGINS, kChecks, kTexts) {}
+CSideOppsettPage::CSideOppsettPage() : CUtskriftPropPage(IDD_PAGE_SETUP_MARGINS, kLayoutChecks, kLayoutTexts) {}
 
 void CSideOppsettPage::LoadFromInfo()
 {

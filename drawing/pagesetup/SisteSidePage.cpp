@@ -8,11 +8,11 @@ IMPLEMENT_DYNAMIC(CSisteSidePage, CUtskriftPropPage)
 namespace {
 
 using P = CQmtPrintFile;
-constexpr QvOptionCheck kChecks[] = {{IDC_PS_LAST_TEXT_ON, P::optLastPage}};
-constexpr QvInfoText kTexts[] = {
+constexpr QvOptionCheck kLastPageChecks[] = {{IDC_PS_LAST_TEXT_ON, P::optLastPage}};
+constexpr QvInfoText kLastPageTexts[] = {
     {IDC_PS_LAST_TEXT, &CQvSideOppsettInfo::m_strLastPageText, IDC_PS_LAST_TEXT_ON},
 };
 
 } // namespace
 
-CSisteSidePage::CSisteSidePage() : CUtskriftPropPage(IDD_PAGE_SETUP_LAST, kChecks, kTexts) {}
+CSisteSidePage::CSisteSidePage() : CUtskriftPropPage(IDD_PAGE_SETUP_LAST, kLastPageChecks, kLastPageTexts) {}

@@ -150,7 +150,7 @@ BOOL CQmtWinApp::PromptOpenFileName(CString& rPath)
 {
     CString extension;
     GetFileExtension(extension, TRUE);
-    CFileDialog dialog(TRUE, extension, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+    CFileDialog dialog(TRUE, extension, nullptr, CFileDialog::kOpenExistingFlags,
                        GetFileDialogFilter(!IsOpenDialogRunning()), m_pMainWnd);
     // The folder last used while it is there, else the active document's,
     // else the start directory.

@@ -113,6 +113,11 @@ void CQvWinApp::CAppInfo::ShowDocumentInfo(CQvDocument& document)
     CDocumentInfoDialog(document).DoModal();
 }
 
+CQvWinApp* GetQvApp()
+{
+    return dynamic_cast<CQvWinApp*>(AfxGetApp());
+}
+
 CQvWinApp::CQvWinApp(int nProgramType, int nNormId, int nFlags)
     : m_frameworkResources(QvFrameworkResources()), m_nProgramType(nProgramType), m_nNormId(nNormId), m_nFlags(nFlags), m_info(*this), m_infoScope(m_info)
 {

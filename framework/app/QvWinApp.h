@@ -247,3 +247,7 @@ private:
     CAppInfo m_info;
     CQvAppInfoScope m_infoScope; // after m_info: installs it for the application's life
 };
+
+// The running application as the suite's application base; null when there
+// is none or it is of another kind.
+CQvWinApp* GetQvApp();

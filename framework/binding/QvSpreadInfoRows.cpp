@@ -36,7 +36,7 @@ namespace {
 
 constexpr const char* kPasteFailed = "Dette gikk til @&* @@£$!";
 // Validate before and after, a value pasted from clipboard rows.
-constexpr DWORD kRowPutFlags = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_PASTEROWS;
+constexpr DWORD kPastedRowPutFlags = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_PASTEROWS;
 
 [[noreturn]] void ThrowMalformed()
 {
@@ -238,7 +238,7 @@ void CQvSpreadInfo::ReadRow(int nRow, ERowRead read, CArchive& ar)
         // The last cell of a row that changed is put all the same: the
         // checks of a whole row run on it.
         const ERowRead cell = read == ERowRead::putChanged && bLast && bChanged ? ERowRead::put : read;
-        bChanged |= ReadCell(walk[i], nRow, cell, kRowPutFlags | (bLast ? 0 : QVP_MORE), ar);
+        bChanged |= ReadCell(walk[i], nRow, cell, kPastedRowPutFlags | (bLast ? 0 : QVP_MORE), ar);
     }
 }
 

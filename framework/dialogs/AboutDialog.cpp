@@ -29,11 +29,6 @@ CString ReplaceFirst(const CString& text, const char* pszConversion, const char*
     return result;
 }
 
-CQvWinApp* GetQvApp()
-{
-    return dynamic_cast<CQvWinApp*>(AfxGetApp());
-}
-
 } // namespace
 
 CAboutDialog::CAboutDialog(CWnd* pParentWnd) : CQvDialog(IDD_ABOUT, FALSE, pParentWnd) {}

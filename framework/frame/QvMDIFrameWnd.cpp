@@ -52,7 +52,7 @@ CQvMDIFrameWnd::~CQvMDIFrameWnd() = default;
 
 CQvWinApp* CQvMDIFrameWnd::App()
 {
-    return dynamic_cast<CQvWinApp*>(AfxGetApp());
+    return GetQvApp();
 }
 
 BOOL CQvMDIFrameWnd::PreCreateWindow(CREATESTRUCT& cs)

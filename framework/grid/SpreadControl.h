@@ -13,6 +13,7 @@
 
 #include "framework/forms/QvEditData.h"
 #include "framework/grid/SpreadSheet.h"
+#include "framework/records/QvFieldFlags.h"
 
 #include <memory>
 #include <vector>
@@ -218,6 +219,11 @@ protected:
     std::unique_ptr<CQvControlSource> m_pCellSource;
 
 private:
+    // How a cell the user typed is stored (checked before and after), and
+    // how the rows the user inserts, deletes or clears are.
+    static constexpr DWORD kCellPutFlags = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY | QVP_GRID;
+    static constexpr DWORD kRowPutFlags = QVP_USERENTRY | QVP_GRID;
+
     void SetOption(DWORD dwOption, BOOL bOn);
     // The active cell's value type, 0 without column data.
     int ActiveValueType() const;

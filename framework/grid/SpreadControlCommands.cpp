@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr DWORD kCellPutFlags = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY | QVP_GRID;
-constexpr DWORD kRowPutFlags = QVP_USERENTRY | QVP_GRID;
 // The most clipboard text a paste reads.
 constexpr int kMaxPasteChars = 4 * 1024 * 1024;
 

@@ -29,9 +29,6 @@
 
 namespace {
 
-constexpr DWORD kCellPutFlags = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY | QVP_GRID;
-constexpr DWORD kRowPutFlags = QVP_USERENTRY | QVP_GRID;
-
 // Stores the text parsed as a T; a text that does not convert stores
 // nothing.
 template <class T>

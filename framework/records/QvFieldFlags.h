@@ -31,6 +31,8 @@ constexpr WORD QVF_LAZY = 0x200;      // a pointer the getter does not store aft
 constexpr WORD QVF_COUNT = 0x400;     // a count field
 // The flags that the user's limits settings carry.
 constexpr WORD QVF_USERFLAGS = QVF_DEFAULT | QVF_USERMIN | QVF_USERMAX;
+// A default, both fixed limits and the user's limits.
+constexpr WORD QVF_ALLLIMITS = QVF_DEFAULT | QVF_FIXEDMIN | QVF_FIXEDMAX | QVF_USERMIN | QVF_USERMAX;
 
 // Record-info flags (16-bit).
 constexpr WORD QVI_OWNERSVALIDATE = 0x01; // owner records validate changes, insertions and removals

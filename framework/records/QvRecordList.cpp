@@ -34,8 +34,8 @@ namespace {
 // thread, where the windows that show them live.
 constexpr int kSafeLevels = 200;
 // Lists detaching their records, and lists being destroyed, nested.
-int s_nDetaching = 0;
-int s_nDestroying = 0;
+int s_nListsDetaching = 0;
+int s_nListsDestroying = 0;
 
 // fn one level deeper in the recursion that rLevel counts.
 template <class F>
@@ -109,7 +109,7 @@ CQvRecordList::CQvRecordList() = default;
 CQvRecordList::~CQvRecordList()
 {
     m_nState |= stateDestroying;
-    OneLevelDeeper(s_nDestroying, [this] { RemoveAll(0, nullptr); });
+    OneLevelDeeper(s_nListsDestroying, [this] { RemoveAll(0, nullptr); });
     DisconnectSpreadInfos();
     ClearFieldColumns();
     if (m_pOwnerRecord)
@@ -723,7 +723,7 @@ void CQvRecordList::NotifySelection(int nFirstRow, int nRowCount, BOOL bOption1,
 
 void CQvRecordList::DetachChildren()
 {
-    OneLevelDeeper(s_nDetaching, [this] {
+    OneLevelDeeper(s_nListsDetaching, [this] {
         for (POSITION pos = m_records.GetHeadPosition(); pos;)
             m_records.GetNext(pos)->Detach();
     });

@@ -46,9 +46,6 @@ private:
 
 namespace {
 
-// Upper bound of the responder's answers to one dialog that keeps refusing.
-constexpr int kMaxAnswers = 100;
-
 bool OnDisplaylessPlatform()
 {
     return QGuiApplication::platformName() == QLatin1String("offscreen");
@@ -122,7 +119,7 @@ void CDialog::RunModalLoop()
 {
     const HWND hWnd = GetSafeHwnd();
     if (CDialogResponder* pResponder = AfxGetDialogResponder()) {
-        for (int n = 0; n < kMaxAnswers && m_nModalResult == -1 && IsWindow(hWnd); ++n) {
+        for (int n = 0; n < kMaxDialogAnswers && m_nModalResult == -1 && IsWindow(hWnd); ++n) {
             const int nAnswer = pResponder->AnswerDialog(*this);
             if (!nAnswer)
                 break;

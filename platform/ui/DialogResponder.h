@@ -16,6 +16,10 @@ public:
     virtual int AnswerDialog(CDialog& dialog) = 0;
 };
 
+// Upper bound of a responder's answers to one dialog that keeps refusing
+// them (OnOK refuses, or the chosen file or colour does not do).
+constexpr int kMaxDialogAnswers = 100;
+
 // The installed responder, or null: then the user answers.
 CDialogResponder* AfxGetDialogResponder();
 

@@ -89,6 +89,8 @@ private:
     CMDIFrameWnd* m_pFrame;
 };
 
+} // namespace
+
 // Keeps the active document window and its focus over the times the main
 // window cannot have them. A modal window takes the activation, a running
 // calculation disables the main window (which clears the focus inside
@@ -96,7 +98,9 @@ private:
 // toolkit gives the focus to the first widget of its tab order, in the
 // first document window, and that window comes to the front. The main
 // window hears of its activation and of being enabled before the toolkit
-// places the focus, so the kept focus is put back first.
+// places the focus, so the kept focus is put back first. It has a name of
+// its own in the program: the frame window below, which is not file-local
+// (the frame class befriends it), holds one.
 class QvActiveChildKeeper : public QObject {
 public:
     QvActiveChildKeeper(QMainWindow* main, QMdiArea* area) : QObject(main), m_main(main), m_area(area)
@@ -143,8 +147,6 @@ private:
     QPointer<QMdiSubWindow> m_child;
     QPointer<QWidget> m_focus;
 };
-
-} // namespace
 
 // The client area is a QMdiArea; document frames become its sub-windows.
 class QvMDIFrameWindow : public QvFrameWindow {

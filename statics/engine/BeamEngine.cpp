@@ -2,6 +2,7 @@
 
 #include "resources/statics_resourcesIds.h"
 #include "statics/engine/BeamMemberStatics.h"
+#include "statics/engine/PlaneIndex.h"
 #include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/matrix/QvMatrise.h"
 
@@ -13,11 +14,6 @@ namespace {
 constexpr double kZeroFactor = 1e-19;
 // An axial force below this (compression, N) gets the bow imperfection.
 constexpr double kImperfectionForce = -1;
-
-int Row(int nPlane)
-{
-    return nPlane == 2 ? 0 : 1;
-}
 
 } // namespace
 
@@ -381,7 +377,7 @@ double CBeamEngine::AxialForce(int nElement) const
 
 void CBeamEngine::SolveBending(int nPlane)
 {
-    SPlaneSystem& sys = *m_planes[Row(nPlane)];
+    SPlaneSystem& sys = *m_planes[PlaneIndex(nPlane)];
     if (m_pInput->secondOrder) {
         // The axial forces enter the bending stiffness.
         const int nElements = int(m_mesh.Elements().size());

@@ -1,5 +1,7 @@
 #include "statics/engine/BeamLoadTerms.h"
 
+#include "statics/engine/StoredThird.h"
+#include "statics/matrix/FinitePositive.h"
 #include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/matrix/NearlyEqual.h"
 #include "statics/matrix/QvMatrise.h"
@@ -10,13 +12,6 @@
 namespace {
 
 using Load = CEnkLastQvRec;
-// The third of the trapezoid's centroid as the program has always stored it.
-constexpr double kThird = double(0.33333334f);
-
-bool IsUsableLength(double length)
-{
-    return std::isfinite(length) && length > 0;
-}
 
 bool IsUsableLoad(const SBeamLoad& load)
 {
@@ -90,7 +85,7 @@ SEndValues TrapezoidEnd(double a, double c, double q1, double q2, double L)
     SEndValues e;
     e.mA = UA + 4 * T1 - 2 * T2;
     e.mB = 2 * T1 - UB - 4 * T2;
-    e.vA = ((L - a - 2 * c * kThird) * dq * c / 2 + (L - a - c / 2) * c * q1 + e.mB + e.mA) / L;
+    e.vA = ((L - a - 2 * c * kStoredThird) * dq * c / 2 + (L - a - c / 2) * c * q1 + e.mB + e.mA) / L;
     e.vB = (dq * c / 2 + c * q1) - e.vA;
     return e;
 }
@@ -149,7 +144,7 @@ void BeamLoadEndForces(const SBeamLoad& load, double length, CQvMatrise& E)
     E.Resize(2, beamEndForceColumns);
     E.Zero();
     bool bVertical = true;
-    if (!IsUsableLength(length) || !IsUsableLoad(load) || !ActsInPlane(load, bVertical))
+    if (!IsFinitePositive(length) || !IsUsableLoad(load) || !ActsInPlane(load, bVertical))
         return;
     const double L = length;
     const double a = HeldToElement(load.position, L);
@@ -179,7 +174,7 @@ void BeamLoadSectionTerms(const SBeamLoad& load, double length, double x, CQvMat
 {
     S.Resize(1, beamSectionColumns);
     S.Zero();
-    if (!IsUsableLength(length) || !IsUsableLoad(load) || !std::isfinite(x))
+    if (!IsFinitePositive(length) || !IsUsableLoad(load) || !std::isfinite(x))
         return;
     const double L = length;
     const double a = HeldToElement(load.position, L);
@@ -207,7 +202,7 @@ void BeamLoadSectionTerms(const SBeamLoad& load, double length, double x, CQvMat
         const double dq = q2 - q1;
         const double d = std::min(x - ta, c);
         const double qd = dq * d / c;
-        const double third = d < c ? 2 * d / 3 : 2 * c * kThird;
+        const double third = d < c ? 2 * d / 3 : 2 * c * kStoredThird;
         PutSection(S, (x - ta - third) * qd * d / 2 + (x - ta - d / 2) * d * q1, -d * q1 - qd * d / 2, bVertical);
         break;
     }

@@ -1,12 +1,13 @@
 #include "statics/engine/BeamMemberStatics.h"
 
+#include "statics/engine/PlaneIndex.h"
+#include "statics/engine/StoredThird.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-// The stored third of the moment-area centroid.
-constexpr double kThird = double(0.33333334f);
 // A second-order moment that changes by more than 1/50 needs another pass.
 constexpr double kConvergence = 50;
 
@@ -15,11 +16,6 @@ constexpr double kConvergence = 50;
 std::size_t Offset(int nPlane)
 {
     return nPlane == 2 ? 0 : 3;
-}
-
-std::size_t Row(int nPlane)
-{
-    return nPlane == 2 ? 0 : 1;
 }
 
 enum class EEnd { free, pinned, rotationFixed, clamped };
@@ -45,7 +41,7 @@ bool CBeamMemberStatics::IterateDeflections(const SElementPoints& points, int nP
     const double L = el.length;
     const std::size_t nPoints = el.sections.size();
     const std::size_t o = Offset(nPlane);
-    const std::size_t p = Row(nPlane);
+    const std::size_t p = PlaneIndex(nPlane);
     for (int nPass = 0; nPass < nMaxPasses; ++nPass) {
         for (std::size_t j = 0; j < nPoints; ++j) {
             const SSectionValues& s = points.pValues[j];
@@ -65,7 +61,7 @@ bool CBeamMemberStatics::IterateDeflections(const SElementPoints& points, int nP
             double P0 = 0, P1 = 0;
             for (const auto& [k, b, c] : {std::array<double, 3>{k0, x0, x1}, std::array<double, 3>{k1, x1, x0}}) {
                 const double area = k * std::fabs(b - c) / 2;
-                const double f = (2 * b + c) * kThird;
+                const double f = (2 * b + c) * kStoredThird;
                 P1 += area * f / L;
                 P0 += area * (L - f) / L;
             }
@@ -96,7 +92,7 @@ bool CBeamMemberStatics::UpdateChord(const SElementPoints& points, int nPlane, b
     const auto& el = *points.pElement;
     const std::size_t nPoints = el.sections.size();
     const std::size_t o = Offset(nPlane);
-    const std::size_t p = Row(nPlane);
+    const std::size_t p = PlaneIndex(nPlane);
     double g = (points.w1 - points.w0) / el.length;
     // The chord in every pass, also when both ends moved alike.
     for (std::size_t j = 0; j < nPoints; ++j)

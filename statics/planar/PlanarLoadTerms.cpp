@@ -1,5 +1,6 @@
 #include "statics/planar/PlanarLoadTerms.h"
 
+#include "statics/matrix/FinitePositive.h"
 #include "statics/model/loads/EnkLastQvRec.h"
 
 #include <algorithm>
@@ -11,11 +12,6 @@ using Load = CEnkLastQvRec;
 
 // Below this loaded length a trapezoid carries nothing.
 constexpr double kMinTrapezoidLength = 1e-19;
-
-bool IsUsableLength(double L)
-{
-    return std::isfinite(L) && L > 0;
-}
 
 // Intensity of a trapezoid at p (linear from q1 at a to q2 at a + d).
 double TrapezoidAt(const SPlanarLoad& load, double p)
@@ -132,7 +128,7 @@ SPlanarHinges SplitHingeCode(int nCode)
 void AddFixedEndForces(const SPlanarLoad& load, int nHingeCode, double L, PlanarEndForces& forces)
 {
     const SPlanarHinges h = SplitHingeCode(nHingeCode);
-    if (!IsUsableLength(L) || (!h.StartSupported() && !h.EndSupported()))
+    if (!IsFinitePositive(L) || (!h.StartSupported() && !h.EndSupported()))
         return;
     PlanarEndForces add{};
     switch (load.kind) {

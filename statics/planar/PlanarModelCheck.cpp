@@ -1,16 +1,12 @@
 #include "statics/planar/PlanarModelCheck.h"
 
 #include "resources/statics_resourcesIds.h"
+#include "statics/matrix/FinitePositive.h"
 #include "statics/matrix/QvMatrise.h"
 
 #include <cmath>
 
 namespace {
-
-bool IsFinitePositive(double v)
-{
-    return std::isfinite(v) && v > 0;
-}
 
 // The entry check's answer for a long-term share above psi.
 constexpr int kLongTermAbovePsi = -3;

@@ -63,8 +63,6 @@ namespace {
 
 using Root = CProLibProfilKjoringRec;
 
-// Open dialog flags: no read-only box, the file must exist.
-constexpr DWORD kOpenFlags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST;
 constexpr DWORD kInsertFlags = QVP_USERENTRY | QVP_EDIT;
 
 // The path without its extension (from the last "." that is not the first
@@ -357,7 +355,8 @@ CString CQvProLibProfilDoc::PromptTextFileName()
     const CValueScope<BOOL> templateText(TemplateTextMode(), TRUE);
     const CString strFilter =
         pTemplate ? pTemplate->GetFileDialogFilter() : Root::FileFilterText(Root::kTextExtension);
-    CFileDialog dialog(TRUE, CString(Root::kTextExtension).Mid(1), nullptr, kOpenFlags, strFilter, AfxGetMainWnd());
+    CFileDialog dialog(TRUE, CString(Root::kTextExtension).Mid(1), nullptr, CFileDialog::kOpenExistingFlags, strFilter,
+                       AfxGetMainWnd());
     return dialog.DoModal() == IDOK ? dialog.GetPathName() : CString();
 }
 

@@ -40,8 +40,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// Open dialog flags: no read-only box, the file must exist.
-constexpr DWORD kOpenFlags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST;
 constexpr int kRecentOwnTables = ID_PROLIB_RECENT_OWN4 - ID_PROLIB_RECENT_OWN1 + 1;
 
 // A model's copy of a profile is looked for in the tables the program has
@@ -292,7 +290,7 @@ CString CQvProLibWinApp::PromptProfilFileName()
 {
     if (!m_pProfilTemplate)
         return CString();
-    CFileDialog dialog(TRUE, m_pProfilTemplate->GetDefaultExtension(), nullptr, kOpenFlags,
+    CFileDialog dialog(TRUE, m_pProfilTemplate->GetDefaultExtension(), nullptr, CFileDialog::kOpenExistingFlags,
                        m_pProfilTemplate->GetFileDialogFilter(), m_pMainWnd);
     return dialog.DoModal() == IDOK ? dialog.GetPathName() : CString();
 }

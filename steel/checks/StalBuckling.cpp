@@ -1,5 +1,7 @@
 #include "steel/checks/StalBuckling.h"
 
+#include "steel/checks/SteelZero.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -8,7 +10,6 @@
 namespace {
 
 constexpr double kFireFactor = 0.8333333;
-constexpr double kZero = 1e-19;
 
 } // namespace
 
@@ -57,7 +58,7 @@ double CStalBuckling::LtbReduction(double dRelSlenderness, double dAlphaLT, bool
 
 double CStalBuckling::CriticalMoment(const SCriticalMoment& m)
 {
-    if (!(m.L > kZero) || !(m.E > kZero) || !(m.Iz > kZero))
+    if (!(m.L > kSteelZero) || !(m.E > kSteelZero) || !(m.Iz > kSteelZero))
         return 0.0;
     constexpr double pi = std::numbers::pi;
     const double K = m.C2 * m.zg / 1000.0 - m.C3 * m.zj;

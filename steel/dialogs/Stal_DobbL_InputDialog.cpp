@@ -18,13 +18,6 @@ BEGIN_MESSAGE_MAP(CStal_DobbL_InputDialog, CProLibProfInnDialog)
     ON_BN_CLICKED(IDC_PROFIL_USE_ANGLE, OnUseAngle)
 END_MESSAGE_MAP()
 
-namespace {
-
-// The kind of change view that the root of the tree of open tables shows.
-constexpr int kAvailableViewKind = 2;
-
-} // namespace
-
 CStal_DobbL_InputDialog::CStal_DobbL_InputDialog()
     : CProLibProfInnDialog(IDD_PROFIL_DOBBL_INPUT, nullptr), m_pSketch(std::make_unique<CStalProfil_DobbL_Tegneinfo>()),
       m_pWorking(std::make_unique<CStlDobbel_L_Profil>())
@@ -67,7 +60,7 @@ BOOL CStal_DobbL_InputDialog::OnInitDialog()
     const BOOL bResult = CProLibProfInnDialog::OnInitDialog();
     if (m_pTree) {
         CQvRecord* pRoot = GetRootRecord();
-        m_pTree->Fill(pRoot ? pRoot->GetChangeView(kAvailableViewKind) : nullptr);
+        m_pTree->Fill(pRoot ? pRoot->GetChangeView(CProfilValgTreeCtrl::kRootViewKind) : nullptr);
         m_pTree->SetChoiceHandler([this] { UpdateUseButton(); });
         m_pTree->SetDoubleClickHandler([this] { TakeChosenAngle(); });
     }

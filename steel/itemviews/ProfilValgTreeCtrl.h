@@ -24,6 +24,9 @@ class CProfilValgTreeCtrl : public CTreeCtrlEx {
     DECLARE_DYNAMIC(CProfilValgTreeCtrl)
 public:
     static constexpr int kImageWidth = 16;
+    // The kind of change view of the steel root that the tree's root is
+    // bound to: the one that is always there.
+    static constexpr int kRootViewKind = 2;
 
     // A new tree (of the class given) in the place of the form's control
     // (which is hidden and loses its id); none when it cannot be made. The

@@ -14,9 +14,6 @@ IMPLEMENT_DYNCREATE(CProfil_DobbLView, CStlProfilView)
 
 namespace {
 
-// The kind of change view that the root of the tree of open tables shows.
-constexpr int kAvailableViewKind = 2;
-
 CDocument* AsDocument(CObject* pHint)
 {
     return dynamic_cast<CDocument*>(pHint);
@@ -32,7 +29,7 @@ void CProfil_DobbLView::OnInitialUpdate()
     if (!m_pTree)
         return;
     CQvRecord* pRoot = GetViewRootRecord(this);
-    m_pTree->Fill(pRoot ? pRoot->GetChangeView(kAvailableViewKind) : nullptr);
+    m_pTree->Fill(pRoot ? pRoot->GetChangeView(CProfilValgTreeCtrl::kRootViewKind) : nullptr);
     m_pTree->SetDoubleClickHandler([this] { TakeChosenAngle(); });
 }
 

@@ -19,6 +19,7 @@
 #include "steel/checks/StalKapStavResult.h"
 #include "steel/checks/StalKapTverrResult.h"
 #include "steel/checks/StalWarnings.h"
+#include "steel/checks/SteelZero.h"
 #include "steel/member/StalGeomQvRec.h"
 #include "steel/member/StalKonsentrertLast.h"
 #include "steel/member/StalTverrsnitt.h"
@@ -34,8 +35,6 @@
 IMPLEMENT_SERIAL(CStalStavQvElem, CStavQvElem, VERSIONABLE_SCHEMA | 510)
 
 namespace {
-
-constexpr double kZero = 1e-19;
 
 // The buckling-length fields and the base member's factor fields they
 // follow.
@@ -562,8 +561,8 @@ BOOL CStalStavQvElem::IsStyrtKnekkingChecked(CStaalKapStavRec* pCapacity)
 BOOL CStalStavQvElem::IsTorsionalBucklingChecked(CStaalKapStavRec* pCapacity)
 {
     CStalGeomQvRec* pGeometry = GetGeometry();
-    return IsFriKnekkingChecked(pCapacity) && pGeometry && pGeometry->GetTorsionConstant() > kZero
-           && pGeometry->GetWarpingConstant() > kZero;
+    return IsFriKnekkingChecked(pCapacity) && pGeometry && pGeometry->GetTorsionConstant() > kSteelZero
+           && pGeometry->GetWarpingConstant() > kSteelZero;
 }
 
 BOOL CStalStavQvElem::IsVippingChecked(int& rAxis, CStaalKapStavRec* pCapacity)

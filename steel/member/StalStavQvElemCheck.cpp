@@ -13,6 +13,7 @@
 #include "steel/checks/StalKapStavResult.h"
 #include "steel/checks/StalKapTverrResult.h"
 #include "steel/checks/StalWarnings.h"
+#include "steel/checks/SteelZero.h"
 #include "steel/member/StalGeomQvRec.h"
 #include "steel/member/StalTverrsnitt.h"
 #include "steel/profiles/StlProfil.h"
@@ -26,10 +27,9 @@
 
 namespace {
 
-constexpr double kZero = 1e-19;
 constexpr double kHotFire = 50.0;
 constexpr double kClass4FireLimit = 350.0;
-using R = CStalKapStavResult;
+using MR = CStalKapStavResult; // the member's result record
 using P = CStalKapTverrResult;
 
 void Put(CQvRecord* pRecord, int nFieldId, double value)
@@ -129,7 +129,7 @@ double CStalStavQvElem::FlexuralBuckling(SCheck& rCheck, const SFlexuralFields& 
         for (const SCheckPoint& point : rCheck.points) {
             CStalGeomQvRec* pOwn = point.section.pGeometry;
             const double gross = pOwn ? pOwn->GetArea(1, nullptr) : 0.0;
-            const double ba = gross > kZero ? pOwn->GetArea(4, point.pResult) / gross : 0.0;
+            const double ba = gross > kSteelZero ? pOwn->GetArea(4, point.pResult) / gross : 0.0;
             double l = 0.0;
             lam = std::max(lam, RelativeSlenderness(i, dLength, bActive, eps, ba, l));
             lambda = std::max(lambda, l);
@@ -175,9 +175,9 @@ double CStalStavQvElem::TorsionalBuckling(SCheck& rCheck)
         chiT = Reduction(rCheck, lamT,
                          CStalBuckling::ImperfectionFactor(BucklingCurveOf(pGeometry, pSteel, CStlProfil::axisZ)),
                          true);
-    if (chiT < rCheck.pResult->Value(R::fldChiZ)) {
-        Put(rCheck.pResult, R::fldChiZ, chiT);
-        Put(rCheck.pResult, R::fldRelLambdaZ, lamT);
+    if (chiT < rCheck.pResult->Value(MR::fldChiZ)) {
+        Put(rCheck.pResult, MR::fldChiZ, chiT);
+        Put(rCheck.pResult, MR::fldRelLambdaZ, lamT);
     }
     return chiT;
 }
@@ -224,12 +224,12 @@ double CStalStavQvElem::LtbSlenderness(SCheck& rCheck, double fy)
     // Asked for lateral-torsional buckling only (LtbLength).
     const double mcr = CriticalMoment(rCheck, double(m_fLtbLength));
     double betaW = 1.0;
-    if ((Wel > W && rCheck.nClass < 4) || std::fabs(Wpl) < kZero)
+    if ((Wel > W && rCheck.nClass < 4) || std::fabs(Wpl) < kSteelZero)
         W = Wel;
     else
         betaW = W / Wpl;
-    Put(rCheck.pResult, R::fldBetaW, betaW);
-    Put(rCheck.pResult, R::fldMcr, mcr);
+    Put(rCheck.pResult, MR::fldBetaW, betaW);
+    Put(rCheck.pResult, MR::fldMcr, mcr);
     return std::sqrt(1000.0 * W * fy / mcr);
 }
 
@@ -248,8 +248,8 @@ double CStalStavQvElem::LateralTorsionalBuckling(SCheck& rCheck)
     const double chi =
         CStalBuckling::LtbReduction(lam, CStalBuckling::LtbImperfection(rCheck.pGeometry->IsRolled()), rCheck.bHotFire);
     rCheck.lamLT = lam;
-    Put(rCheck.pResult, R::fldChiLT, chi);
-    Put(rCheck.pResult, R::fldRelLambdaLT, lam);
+    Put(rCheck.pResult, MR::fldChiLT, chi);
+    Put(rCheck.pResult, MR::fldRelLambdaLT, lam);
     return chi;
 }
 
@@ -263,7 +263,7 @@ bool CStalStavQvElem::ShearBuckling(SCheck& rCheck)
     if (!CStalBuckling::ShearBuckling(hwtw, pSteel->Epsilon(t, true), pSteel->Eta(), rCheck.chiW, rCheck.lamW))
         return false;
     rCheck.tauB = rCheck.chiW * pSteel->YieldStrength(t, true) / (std::numbers::sqrt3 * rCheck.gammaM);
-    return rCheck.tauB > kZero;
+    return rCheck.tauB > kSteelZero;
 }
 
 BOOL CStalStavQvElem::CheckMember(CStaalKapStavRec* pCapacity, CStalKapStavResult* pResult, BOOL& rPassed)
@@ -279,7 +279,7 @@ BOOL CStalStavQvElem::CheckRecords(const SPreparedCombination& records, const Se
 {
     rPassed = FALSE;
     if (m_bInCriticalRun)
-        Put(pResult, R::fldThetaCr, 2.0);
+        Put(pResult, MR::fldThetaCr, 2.0);
     SCheck check;
     check.pCapacity = records.pCapacity;
     check.pResult = pResult;
@@ -290,7 +290,7 @@ BOOL CStalStavQvElem::CheckRecords(const SPreparedCombination& records, const Se
         return TRUE;
     // Not checked: no figure of an earlier run (another temperature, grade
     // or profile) stays behind as if it were this one's.
-    MarkNotComputed(*pResult, R::fldCurveY, R::fldPlateBuckling, {R::fldClass});
+    MarkNotComputed(*pResult, MR::fldCurveY, MR::fldPlateBuckling, {MR::fldClass});
     for (const SCheckPoint& point : check.points) {
         MarkNotComputed(*point.pResult, P::fldUtnY, P::fldUtnLT);
         MarkNotComputed(*point.pResult, P::fldShearBuckling, P::fldLambdaW);
@@ -318,9 +318,9 @@ bool CStalStavQvElem::RunMemberCheck(SCheck& rCheck, BOOL& rPassed)
         rCheck.nClass = std::max(rCheck.nClass, nClass);
         if (nClass == 4 && !(point.section.pGeometry && point.section.pGeometry->UsesCornerPoints()))
             bClass4Allowed = false;
-        rCheck.bCompressed = rCheck.bCompressed || point.pForces->GetFieldFloat(CStaalKapSnittRec::fldN) < -kZero;
+        rCheck.bCompressed = rCheck.bCompressed || point.pForces->GetFieldFloat(CStaalKapSnittRec::fldN) < -kSteelZero;
     }
-    pResult->SetFieldInt(nStored, R::fldClass);
+    pResult->SetFieldInt(nStored, MR::fldClass);
     if (rCheck.nClass < 1)
         return false;
     if (rCheck.nClass == 4 && !bClass4Allowed) {
@@ -333,8 +333,8 @@ bool CStalStavQvElem::RunMemberCheck(SCheck& rCheck, BOOL& rPassed)
     // What is asked for and applies (the Is...Checked of the combination).
     const bool bFreeAsked = m_bFreeBuckling && rCheck.bCompressed;
     rCheck.bBraced = m_bBracedBuckling && rCheck.bCompressed;
-    rCheck.bTorsional = bFreeAsked && rCheck.pGeometry->GetTorsionConstant() > kZero
-                       && rCheck.pGeometry->GetWarpingConstant() > kZero;
+    rCheck.bTorsional = bFreeAsked && rCheck.pGeometry->GetTorsionConstant() > kSteelZero
+                       && rCheck.pGeometry->GetWarpingConstant() > kSteelZero;
     rCheck.bFree = bFreeAsked || rCheck.bTorsional;
     // IsVippingChecked of the member's geometry.
     rCheck.bLT = m_bLateralBuckling && rCheck.pGeometry->GetMajorAxis(rCheck.nLtAxis)
@@ -353,18 +353,18 @@ bool CStalStavQvElem::RunMemberCheck(SCheck& rCheck, BOOL& rPassed)
     if ((rCheck.bBraced && !(m_fBracedLength > 0.0f)) || (bFreeAsked && !(m_fFreeLength > 0.0f))
         || (rCheck.bLT && !(m_fLtbLength > 0.0f)))
         return false;
-    constexpr SFlexuralFields kY{CStlProfil::axisY, R::fldCurveY, R::fldImperfectionY, R::fldBetaA,
-                                 R::fldChiY,        R::fldLambdaY, R::fldRelLambdaY};
-    constexpr SFlexuralFields kZ{CStlProfil::axisZ, R::fldCurveZ, R::fldImperfectionZ, -1,
-                                 R::fldChiZ,        R::fldLambdaZ, R::fldRelLambdaZ};
+    constexpr SFlexuralFields kY{CStlProfil::axisY, MR::fldCurveY, MR::fldImperfectionY, MR::fldBetaA,
+                                 MR::fldChiY,        MR::fldLambdaY, MR::fldRelLambdaY};
+    constexpr SFlexuralFields kZ{CStlProfil::axisZ, MR::fldCurveZ, MR::fldImperfectionZ, -1,
+                                 MR::fldChiZ,        MR::fldLambdaZ, MR::fldRelLambdaZ};
     rCheck.chiY = FlexuralBuckling(rCheck, kY, m_fBracedLength, rCheck.bBraced, rCheck.lamY);
     rCheck.chiZ = FlexuralBuckling(rCheck, kZ, m_fFreeLength, bFreeAsked, rCheck.lamZ);
     rCheck.chiT = TorsionalBuckling(rCheck);
     rCheck.chiZEff = std::min(rCheck.chiZ, rCheck.chiT);
-    if (rCheck.chiY < kZero || rCheck.chiZ < kZero || rCheck.chiT < kZero)
+    if (rCheck.chiY < kSteelZero || rCheck.chiZ < kSteelZero || rCheck.chiT < kSteelZero)
         return false;
     rCheck.chiLT = LateralTorsionalBuckling(rCheck);
-    if (rCheck.chiLT < kZero)
+    if (rCheck.chiLT < kSteelZero)
         return false;
 
     rCheck.bBraced = rCheck.bBraced && !(rCheck.lamY < 0.2);
@@ -377,14 +377,14 @@ bool CStalStavQvElem::RunMemberCheck(SCheck& rCheck, BOOL& rPassed)
             return false;
 
     pResult->SetFieldString(AfxLoadString(bPlastic ? IDS_STAL_METHOD_PLASTIC : IDS_STAL_METHOD_ELASTIC),
-                            R::fldMethod);
+                            MR::fldMethod);
     WriteMemberResult(rCheck);
     const double H = std::max({rCheck.y.utn, rCheck.z.utn, rCheck.lt.utn, rCheck.utnS, rCheck.shear});
     rPassed = H <= 1.0 && rCheck.nWeb != 2;
     // A member with a stability check asked for gets no critical
     // temperature, as one that fails at 20 C.
     if (m_bInCriticalRun)
-        Put(pResult, R::fldThetaCr, rPassed && !bStability ? H : 2.0);
+        Put(pResult, MR::fldThetaCr, rPassed && !bStability ? H : 2.0);
     return true;
 }
 
@@ -406,10 +406,10 @@ bool CStalStavQvElem::LateralMomentApplies(const std::vector<SCheckPoint>& point
     bool bMoment = false, bCompressed = false;
     for (const SCheckPoint& point : points) {
         bMoment = bMoment || std::fabs(point.pForces->GetFieldFloat(bY ? CStaalKapSnittRec::fldMy
-                                                                       : CStaalKapSnittRec::fldMz)) > kZero;
+                                                                       : CStaalKapSnittRec::fldMz)) > kSteelZero;
         if (CStalGeomQvRec* pOwn = bCompressed ? nullptr : point.section.pGeometry) {
             CQvRecordList* pCorners = point.pResult->GetCornerList();
-            bCompressed = (bY ? pOwn->MinCornerStressNy(pCorners) : pOwn->MinCornerStressNz(pCorners)) < -kZero;
+            bCompressed = (bY ? pOwn->MinCornerStressNy(pCorners) : pOwn->MinCornerStressNz(pCorners)) < -kSteelZero;
         }
         if (bMoment && bCompressed)
             return true;
@@ -424,7 +424,7 @@ bool CStalStavQvElem::CheckPoint(SCheck& rCheck, const SCheckPoint& point)
     CStalKapTverrResult* pResult = point.pResult;
     CStalGeomQvRec* pOwn = point.section.pGeometry;
     const double fd = point.section.fd;
-    if (!pOwn || !(fd > kZero))
+    if (!pOwn || !(fd > kSteelZero))
         return false;
     constexpr int Y = CStlProfil::axisY, Z = CStlProfil::axisZ;
     const double n = pResult->Value(P::fldN), my = pResult->Value(P::fldMy), mz = pResult->Value(P::fldMz);
@@ -441,7 +441,7 @@ bool CStalStavQvElem::CheckPoint(SCheck& rCheck, const SCheckPoint& point)
     const int nW = std::min(rCheck.nClass, 3);
     const auto shapeTerm = [&](int nAxis) {
         const double Wel = pOwn->GetSectionModulus(nAxis, 3, pResult);
-        return Wel > kZero ? std::max(0.0, pOwn->GetSectionModulus(nAxis, nW, pResult) / Wel - 1.0) : 0.0;
+        return Wel > kSteelZero ? std::max(0.0, pOwn->GetSectionModulus(nAxis, nW, pResult) / Wel - 1.0) : 0.0;
     };
     double muY = 0.0, muZ = 0.0, muLT = FLT_MAX;
     double ky = 1.0, kz = 1.0, kLT = 1.0;
@@ -464,7 +464,7 @@ bool CStalStavQvElem::CheckPoint(SCheck& rCheck, const SCheckPoint& point)
         const double m = bLtY ? my : mz;
         if (N >= 0.0) {
             double mr = m;
-            if (N >= kZero) {
+            if (N >= kSteelZero) {
                 // Tension relieves the compressed flange.
                 const double s = bLtY ? pOwn->MinCornerStressNy(pCorners) : pOwn->MinCornerStressNz(pCorners);
                 mr = std::min(m, std::fabs(s) / fd);
@@ -507,8 +507,8 @@ bool CStalStavQvElem::CheckPoint(SCheck& rCheck, const SCheckPoint& point)
 void CStalStavQvElem::WriteMemberResult(SCheck& rCheck)
 {
     CStalKapStavResult* pResult = rCheck.pResult;
-    Put(pResult, R::fldUtnS, rCheck.utnS);
-    Put(pResult, R::fldVonMises, rCheck.vonMises);
+    Put(pResult, MR::fldUtnS, rCheck.utnS);
+    Put(pResult, MR::fldVonMises, rCheck.vonMises);
     // The flexural buckling groups: utilisation, n/chi, capacity, mu, k and
     // chi; all not computed when the check is off.
     struct SGroup {
@@ -517,8 +517,8 @@ void CStalStavQvElem::WriteMemberResult(SCheck& rCheck)
         std::array<int, 6> fields;
     };
     for (const SGroup& group :
-         {SGroup{rCheck.bBraced, rCheck.y, {R::fldUtnY, R::fldNChiY, R::fldNkyd, R::fldMuY, R::fldKy, R::fldChiY}},
-          SGroup{rCheck.bFree, rCheck.z, {R::fldUtnZ, R::fldNChiZ, R::fldNkzd, R::fldMuZ, R::fldKz, R::fldChiZ}}}) {
+         {SGroup{rCheck.bBraced, rCheck.y, {MR::fldUtnY, MR::fldNChiY, MR::fldNkyd, MR::fldMuY, MR::fldKy, MR::fldChiY}},
+          SGroup{rCheck.bFree, rCheck.z, {MR::fldUtnZ, MR::fldNChiZ, MR::fldNkzd, MR::fldMuZ, MR::fldKz, MR::fldChiZ}}}) {
         const auto& [nUtn, nNChi, nCapacity, nMu, nK, nChi] = group.fields;
         if (!group.bOn) {
             NotComputed(pResult, {nUtn, nNChi, nCapacity, nMu, nK, nChi});
@@ -531,22 +531,22 @@ void CStalStavQvElem::WriteMemberResult(SCheck& rCheck)
         Put(pResult, nK, group.values.k);
     }
     if (rCheck.bLT) {
-        Put(pResult, R::fldUtnLT, rCheck.lt.utn);
-        Put(pResult, R::fldMdb, rCheck.lt.mdb);
-        Put(pResult, R::fldMuLT, rCheck.bCompressed ? rCheck.lt.mu : FLT_MAX);
-        Put(pResult, R::fldKLT, rCheck.lt.k);
+        Put(pResult, MR::fldUtnLT, rCheck.lt.utn);
+        Put(pResult, MR::fldMdb, rCheck.lt.mdb);
+        Put(pResult, MR::fldMuLT, rCheck.bCompressed ? rCheck.lt.mu : FLT_MAX);
+        Put(pResult, MR::fldKLT, rCheck.lt.k);
     } else {
-        NotComputed(pResult, {R::fldUtnLT, R::fldMdb, R::fldMuLT, R::fldKLT, R::fldChiLT, R::fldRelLambdaLT,
-                              R::fldBetaW, R::fldMcr});
+        NotComputed(pResult, {MR::fldUtnLT, MR::fldMdb, MR::fldMuLT, MR::fldKLT, MR::fldChiLT, MR::fldRelLambdaLT,
+                              MR::fldBetaW, MR::fldMcr});
     }
-    pResult->SetFieldInt(rCheck.nWeb, R::fldWebBuckling);
+    pResult->SetFieldInt(rCheck.nWeb, MR::fldWebBuckling);
     const int nShear = !rCheck.bShear ? 0 : rCheck.shear > 1.0 ? 2 : 1;
-    pResult->SetFieldInt(std::max(rCheck.nWeb, nShear), R::fldPlateBuckling);
+    pResult->SetFieldInt(std::max(rCheck.nWeb, nShear), MR::fldPlateBuckling);
     if (rCheck.bShear) {
-        Put(pResult, R::fldShearBuckling, rCheck.shear);
-        Put(pResult, R::fldChiW, rCheck.chiW);
-        Put(pResult, R::fldLambdaW, rCheck.lamW);
+        Put(pResult, MR::fldShearBuckling, rCheck.shear);
+        Put(pResult, MR::fldChiW, rCheck.chiW);
+        Put(pResult, MR::fldLambdaW, rCheck.lamW);
     } else {
-        NotComputed(pResult, {R::fldShearBuckling, R::fldChiW, R::fldLambdaW});
+        NotComputed(pResult, {MR::fldShearBuckling, MR::fldChiW, MR::fldLambdaW});
     }
 }

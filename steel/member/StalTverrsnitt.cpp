@@ -10,6 +10,7 @@
 #include "steel/checks/StaalMatQvRec.h"
 #include "steel/checks/StalKapTverrResult.h"
 #include "steel/checks/StalWarnings.h"
+#include "steel/checks/SteelZero.h"
 #include "steel/member/StalGeomQvRec.h"
 #include "steel/member/StalStavQvElem.h"
 #include "steel/profiles/StlProfil.h"
@@ -20,12 +21,6 @@
 #include <utility>
 
 IMPLEMENT_SERIAL(CStalTverrsnitt, CQvTverrElem, VERSIONABLE_SCHEMA | 510)
-
-namespace {
-
-constexpr double kZero = 1e-19;
-
-} // namespace
 
 // One cast from the record: the checks ask at every point.
 CStalGeomQvRec* CStalTverrsnitt::GetStalGeometry()
@@ -72,7 +67,7 @@ CStalTverrsnitt::SSection CStalTverrsnitt::SectionOf(CStalGeomQvRec* pGeometry, 
         const double fy =
             section.pSteel->YieldStrength(section.pGeometry->GetMaxThickness(), true, &section.bBeyondTable);
         const double gammaM = section.pSteel->GammaM(true);
-        section.fd = gammaM > kZero ? fy / gammaM : 0.0;
+        section.fd = gammaM > kSteelZero ? fy / gammaM : 0.0;
     }
     if (section.pGeometry && section.pGeometry->GetStlProfil())
         section.pRolled = std::make_shared<std::optional<BOOL>>();
@@ -116,7 +111,7 @@ BOOL CStalTverrsnitt::CheckCapacity(CStaalKapSnittRec* pCapacity, CStalKapTverrR
     if (!pResult)
         return FALSE;
     CStalGeomQvRec* pGeometry = section.pGeometry;
-    if (std::fabs(pCapacity->GetFieldFloat(CStaalKapSnittRec::fldT)) > kZero && pGeometry
+    if (std::fabs(pCapacity->GetFieldFloat(CStaalKapSnittRec::fldT)) > kSteelZero && pGeometry
         && !pGeometry->HasTorsionConstant()) {
         CStalWarnings::Raise(this, CStalWarnings::warnNoTorsion);
         pCapacity->SetFieldFloat(0.0f, CStaalKapSnittRec::fldT);
@@ -144,7 +139,7 @@ BOOL CStalTverrsnitt::CheckForces(CStaalKapSnittRec* pCapacity, CStalKapTverrRes
     // The gross section first: its stresses decide the class.
     const BOOL bGross = pGeometry->WriteCornerStresses(pCapacity, pResult, pCorners, 3);
     const int nClass = SectionClassOf(pCapacity, pResult, TRUE, section);
-    if (!(fd > kZero) || nClass < 1)
+    if (!(fd > kSteelZero) || nClass < 1)
         return FALSE;
     // A section without corners was not checked.
     const auto checked = [pCorners] { return pCorners && pCorners->GetCount() > 0; };
@@ -334,19 +329,19 @@ double CStalTverrsnitt::DesignStrength()
 BOOL CStalTverrsnitt::IsCompressed(CStaalKapStavRec* c)
 {
     CStaalKapSnittRec* pCapacity = PointCapacityOf(c);
-    return pCapacity && pCapacity->GetFieldFloat(CStaalKapSnittRec::fldN) < -kZero;
+    return pCapacity && pCapacity->GetFieldFloat(CStaalKapSnittRec::fldN) < -kSteelZero;
 }
 
 BOOL CStalTverrsnitt::HasMomentY(CStaalKapStavRec* c)
 {
     CStaalKapSnittRec* pCapacity = PointCapacityOf(c);
-    return pCapacity && std::fabs(pCapacity->GetFieldFloat(CStaalKapSnittRec::fldMy)) > kZero;
+    return pCapacity && std::fabs(pCapacity->GetFieldFloat(CStaalKapSnittRec::fldMy)) > kSteelZero;
 }
 
 BOOL CStalTverrsnitt::HasMomentZ(CStaalKapStavRec* c)
 {
     CStaalKapSnittRec* pCapacity = PointCapacityOf(c);
-    return pCapacity && std::fabs(pCapacity->GetFieldFloat(CStaalKapSnittRec::fldMz)) > kZero;
+    return pCapacity && std::fabs(pCapacity->GetFieldFloat(CStaalKapSnittRec::fldMz)) > kSteelZero;
 }
 
 void CStalTverrsnitt::OnInitNew()

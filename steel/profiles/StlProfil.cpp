@@ -35,13 +35,9 @@ IMPLEMENT_SERIAL(CStlProfil, CProLibProfil, VERSIONABLE_SCHEMA | 510)
 
 namespace {
 
-constexpr double kZero = CStlProfil::kZero;
 constexpr double kNotComputed = CStlProfil::kNotComputed;
 // A utilisation of an exhausted capacity.
 constexpr double kExhausted = 1000.0;
-// A stress that cannot be formed (a force over a zero or non-finite section
-// value); it never reaches a record.
-constexpr double kNoStress = std::numeric_limits<double>::infinity();
 // Components below this count as absent in the plastic check.
 constexpr double kNegligible = 0.005;
 
@@ -53,10 +49,11 @@ constexpr int kImageUnknown = 77;
 
 using R = CStalKapTverrResult;
 using StlSectionMath::IsAbove;
+using StlSectionMath::kNoStress;
 
 bool IsZero(double value)
 {
-    return std::fabs(value) <= kZero;
+    return std::fabs(value) <= kSteelZero;
 }
 
 // force / value / 1000; 0 for a zero force, no stress for a value that
@@ -78,9 +75,9 @@ double Capped(double u)
 }
 
 // stress / reference; an exhausted capacity without a reference.
-double Ratio(double stress, double reference)
+double Utilisation(double stress, double reference)
 {
-    if (!(reference > kZero) || !std::isfinite(stress))
+    if (!(reference > kSteelZero) || !std::isfinite(stress))
         return kExhausted;
     return Capped(stress / reference);
 }
@@ -748,9 +745,9 @@ BOOL CStlProfil::ComponentUtilisations(CQvRecord* pForce, CStalKapTverrResult* p
         // Fields 2-6 in one write, then the torsion.
         std::array<double, 5> ratios;
         for (std::size_t i = 0; i < ratios.size(); ++i)
-            ratios[i] = Ratio(maxima[i], components[i].reference);
+            ratios[i] = Utilisation(maxima[i], components[i].reference);
         WriteValues(pResult, R::fldN, ratios);
-        WriteValue(pResult, R::fldTorsion, Ratio(maxima[5], components[5].reference));
+        WriteValue(pResult, R::fldTorsion, Utilisation(maxima[5], components[5].reference));
         return bCorners && dFd > kZero;
     }
     if (!IsPlasticTreatment(nClass))
@@ -758,11 +755,11 @@ BOOL CStlProfil::ComponentUtilisations(CQvRecord* pForce, CStalKapTverrResult* p
 
     // Fields 2-6.
     std::array<double, 5> parts = {
-        Ratio(std::fabs(GetAxialStress(pForce, pResult, -1, nClass)), dFd),
-        Ratio(std::fabs(GetBendingStressY(pForce, pResult, -1, nClass)), dFd),
-        Ratio(std::fabs(GetBendingStressZ(pForce, pResult, -1, nClass)), dFd),
-        Ratio(GetShearStressY(pForce, pResult, -1, nClass), fv),
-        Ratio(GetShearStressZ(pForce, pResult, -1, nClass), fv),
+        Utilisation(std::fabs(GetAxialStress(pForce, pResult, -1, nClass)), dFd),
+        Utilisation(std::fabs(GetBendingStressY(pForce, pResult, -1, nClass)), dFd),
+        Utilisation(std::fabs(GetBendingStressZ(pForce, pResult, -1, nClass)), dFd),
+        Utilisation(GetShearStressY(pForce, pResult, -1, nClass), fv),
+        Utilisation(GetShearStressZ(pForce, pResult, -1, nClass), fv),
     };
     int nNegligible = 0;
     bool bFormed = dFd > kZero;
@@ -774,7 +771,7 @@ BOOL CStlProfil::ComponentUtilisations(CQvRecord* pForce, CStalKapTverrResult* p
         }
     }
     WriteValues(pResult, R::fldN, parts);
-    WriteValue(pResult, R::fldTorsion, Ratio(GetTorsionStress(pForce, pResult, -1, nClass), fv));
+    WriteValue(pResult, R::fldTorsion, Utilisation(GetTorsionStress(pForce, pResult, -1, nClass), fv));
     pResult->SetFieldInt(nNegligible > 3 ? R::codeSingle : R::codeNotSet, R::fldCode);
     return bFormed;
 }
@@ -798,7 +795,7 @@ BOOL CStlProfil::InteractionUtilisation(CQvRecord* pForce, CStalKapTverrResult* 
     if (IsElasticTreatment(this, nClass)) {
         pResult->SetFieldInt(R::codeSingle, R::fldCode);
         WriteValue(pResult, R::fldUtn, kNotComputed);
-        writeAloneUtilisation(Ratio(bCorners ? vonMises : kNoStress, dFd));
+        writeAloneUtilisation(Utilisation(bCorners ? vonMises : kNoStress, dFd));
         return bCorners && dFd > kZero;
     }
     if (!IsPlasticTreatment(nClass))

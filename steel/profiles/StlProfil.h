@@ -23,6 +23,7 @@
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
 #include "platform/core/ValueScope.h"
+#include "steel/checks/SteelZero.h"
 #include "steel/tables/ProLibProfil.h"
 
 #include <array>
@@ -42,7 +43,7 @@ class CHjorneSpenning;
 class CStlProfil : public CProLibProfil {
     DECLARE_SERIAL(CStlProfil)
 public:
-    static constexpr double kZero = 1e-19;
+    static constexpr double kZero = kSteelZero;
     static constexpr float kNotComputed = 3.4028235e38f;   // FLT_MAX
 
     enum : int { axisY = 2, axisZ = 3, axisU = 4, axisV = 5 };

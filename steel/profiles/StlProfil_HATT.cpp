@@ -21,7 +21,7 @@ IMPLEMENT_SERIAL(CStlProfil_HATT, CStlProfil, VERSIONABLE_SCHEMA | 510)
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using StlSectionMath::kPi;
 
 
 using StlSectionMath::Ratio;

@@ -20,7 +20,7 @@ IMPLEMENT_SERIAL(CStlProfil_HUP, CStlProfil, VERSIONABLE_SCHEMA | 510)
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using StlSectionMath::kPi;
 constexpr double k4 = 4.0 - kPi; // a square less its inscribed quarter circles
 
 

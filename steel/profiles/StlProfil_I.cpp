@@ -25,9 +25,7 @@ namespace {
 using StlSectionMath::IsAbove;
 using StlSectionMath::Ratio;
 
-constexpr double kPi = std::numbers::pi;
-
-using C = CStlProfil_I;
+using StlSectionMath::kPi;
 
 // The picture of a sketch (0.1 mm), its margins and its layout flags.
 constexpr int kPictureSize = 700;

@@ -23,7 +23,6 @@ using namespace StlSectionMath;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 // A fillet spandrel (the square r x r less the quarter circle): area factor,
 // centroid distance from its corner and second moment about its own
 // centroidal axis parallel to a side, all per power of r.

@@ -19,7 +19,7 @@ IMPLEMENT_SERIAL(CStlProfil_Ror, CStlProfil, VERSIONABLE_SCHEMA | 510)
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using StlSectionMath::kPi;
 constexpr double kSqrt2 = std::numbers::sqrt2;
 
 

@@ -22,7 +22,6 @@ using namespace StlSectionMath;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 // The warping constant's factor, as the tables were computed with it.
 constexpr double kWarpingFactor = 0.02083333;
 

@@ -22,7 +22,7 @@ IMPLEMENT_SERIAL(CStlProfil_U, CStlProfil, VERSIONABLE_SCHEMA | 510)
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using StlSectionMath::kPi;
 
 
 // The root fillet: its area k r^2, the distance e r of its centroid from the

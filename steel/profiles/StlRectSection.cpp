@@ -1,10 +1,6 @@
 #include "steel/profiles/StlRectSection.h"
 
-namespace {
-
-constexpr double kZero = 1e-19;
-
-} // namespace
+#include "steel/checks/SteelZero.h"
 
 void CStlRectSection::Add(double y, double z, double dy, double dz)
 {
@@ -23,7 +19,7 @@ double CStlRectSection::Area() const
 double CStlRectSection::CentroidY(double dFallback) const
 {
     const double a = Area();
-    if (!(a > kZero))
+    if (!(a > kSteelZero))
         return dFallback;
     double s = 0.0;
     for (const SRect& rc : m_rects)
@@ -34,7 +30,7 @@ double CStlRectSection::CentroidY(double dFallback) const
 double CStlRectSection::CentroidZ(double dFallback) const
 {
     const double a = Area();
-    if (!(a > kZero))
+    if (!(a > kSteelZero))
         return dFallback;
     double s = 0.0;
     for (const SRect& rc : m_rects)

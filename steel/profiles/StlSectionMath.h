@@ -5,13 +5,16 @@
 
 #include "framework/records/QvFieldFlags.h"
 #include "statics/matrix/NearlyEqual.h"
+#include "steel/checks/SteelZero.h"
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace StlSectionMath {
 
-constexpr double kZero = 1e-19;
+constexpr double kZero = kSteelZero;
+constexpr double kPi = std::numbers::pi;
 // A stress that cannot be formed: a force over a zero section value. The
 // corner stress writers refuse it, so it never reaches a record.
 constexpr double kNoStress = std::numeric_limits<double>::infinity();

@@ -21,7 +21,7 @@ IMPLEMENT_SERIAL(CStlUsymm_I_Profil, CStlProfil_I, VERSIONABLE_SCHEMA | 510)
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using StlSectionMath::kPi;
 
 using StlSectionMath::Ratio;
 

@@ -16,7 +16,7 @@
 namespace {
 
 using K = CStalProfilKoder;
-constexpr int kName = CProLibProfil::fldName;
+constexpr int kNameField = CProLibProfil::fldName;
 
 CProLibProfilKjoringRec* RootOf(CQvDataSource* pSource)
 {
@@ -27,34 +27,34 @@ CProLibProfilKjoringRec* RootOf(CQvDataSource* pSource)
 
 // The columns and default table of each shape's list.
 const CStlProfilListInfo::SDefinition CStlProfilListInfo_HATT::kDefinition{
-    {kName, CStlProfil_HATT::fldH, CStlProfil_HATT::fldBo, CStlProfil_HATT::fldBu, CStlProfil_HATT::fldTfo,
+    {kNameField, CStlProfil_HATT::fldH, CStlProfil_HATT::fldBo, CStlProfil_HATT::fldBu, CStlProfil_HATT::fldTfo,
      CStlProfil_HATT::fldTfu, CStlProfil_HATT::fldRadius, CStlProfil_HATT::fldTw},
     K::groupHat, K::tableHat, false};
-const CStlProfilListInfo::SDefinition CStlProfilListInfo_GEN::kDefinition{{kName}, K::groupGeneral, K::tableGeneral,
-                                                                          false};
+const CStlProfilListInfo::SDefinition CStlProfilListInfo_GEN::kDefinition{{kNameField}, K::groupGeneral,
+                                                                          K::tableGeneral, false};
 const CStlProfilListInfo::SDefinition CStlProfilListInfo_HUP::kDefinition{
-    {kName, CStlProfil_HUP::fldH, CStlProfil_HUP::fldB, CStlProfil_HUP::fldT}, K::groupHollow, K::tableColdHollow,
+    {kNameField, CStlProfil_HUP::fldH, CStlProfil_HUP::fldB, CStlProfil_HUP::fldT}, K::groupHollow, K::tableColdHollow,
     false};
 const CStlProfilListInfo::SDefinition CStlProfilListInfo_I::kDefinition{
-    {kName, CStlProfil_I::fldHeight, CStlProfil_I::fldWidth, CStlProfil_I::fldFlange, CStlProfil_I::fldRadius,
+    {kNameField, CStlProfil_I::fldHeight, CStlProfil_I::fldWidth, CStlProfil_I::fldFlange, CStlProfil_I::fldRadius,
      CStlProfil_I::fldWeb},
     K::groupI, K::tableHEA, false};
 const CStlProfilListInfo::SDefinition CStlProfilListInfo_Usymm_I::kDefinition{
-    {kName, CStlProfil_I::fldHeight, CStlProfil_I::fldWidth, CStlProfil_I::fldFlange, CStlProfil_I::fldRadius,
+    {kNameField, CStlProfil_I::fldHeight, CStlProfil_I::fldWidth, CStlProfil_I::fldFlange, CStlProfil_I::fldRadius,
      CStlProfil_I::fldWeb, CStlUsymm_I_Profil::fldLowerWidth, CStlUsymm_I_Profil::fldLowerFlange},
     K::groupI, K::tableMonoI, true};
 const CStlProfilListInfo::SDefinition CStlProfilListInfo_L::kDefinition{
-    {kName, CStlProfil_L::fldHeight, CStlProfil_L::fldWidth, CStlProfil_L::fldThickness}, K::groupAngle,
+    {kNameField, CStlProfil_L::fldHeight, CStlProfil_L::fldWidth, CStlProfil_L::fldThickness}, K::groupAngle,
     K::tableEqualAngle, false};
 const CStlProfilListInfo::SDefinition CStlProfilListInfo_Ror::kDefinition{
-    {kName, CStlProfil_Ror::fldD, CStlProfil_Ror::fldT}, K::groupTube, K::tableTube, false};
+    {kNameField, CStlProfil_Ror::fldD, CStlProfil_Ror::fldT}, K::groupTube, K::tableTube, false};
 const CStlProfilListInfo::SDefinition CStlProfilListInfo_T::kDefinition{
-    {kName, CStlProfil_T::fldHeight, CStlProfil_T::fldWidth, CStlProfil_T::fldFlange, CStlProfil_T::fldWeb},
+    {kNameField, CStlProfil_T::fldHeight, CStlProfil_T::fldWidth, CStlProfil_T::fldFlange, CStlProfil_T::fldWeb},
     K::groupTee, K::tableTee, false};
 const CStlProfilListInfo::SDefinition CStlProfilListInfo_U::kDefinition{
-    {kName, CStlProfil_U::fldHeight, CStlProfil_U::fldWidth, CStlProfil_U::fldFlange, CStlProfil_U::fldWeb},
+    {kNameField, CStlProfil_U::fldHeight, CStlProfil_U::fldWidth, CStlProfil_U::fldFlange, CStlProfil_U::fldWeb},
     K::groupChannel, K::tableUNP, false};
-const CStlProfilListInfo::SDefinition CStlProfilListInfo_DobbL::kDefinition{{kName}, K::groupAngle,
+const CStlProfilListInfo::SDefinition CStlProfilListInfo_DobbL::kDefinition{{kNameField}, K::groupAngle,
                                                                             K::tableDoubleAngle, true};
 
 void CStlProfilTableInfo::Bind(CQvDataSource* pRoot, CQvDataSource* pMain, const std::vector<int>& fields)

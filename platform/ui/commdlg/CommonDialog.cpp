@@ -10,20 +10,13 @@
 
 IMPLEMENT_DYNAMIC(CCommonDialog, CDialog)
 
-namespace {
-
-// Upper bound of the answers to one dialog whose choice keeps failing.
-constexpr int kMaxAnswers = 100;
-
-} // namespace
-
 CCommonDialog::CCommonDialog(CWnd* pParentWnd) : CDialog(0, pParentWnd) {}
 
 int CCommonDialog::DoModal()
 {
     CWnd* pOwner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
     if (CDialogResponder* pResponder = AfxGetDialogResponder()) {
-        for (int n = 0; n < kMaxAnswers; ++n) {
+        for (int n = 0; n < kMaxDialogAnswers; ++n) {
             const int nAnswer = pResponder->AnswerDialog(*this);
             if (nAnswer == IDOK && AcceptChoice())
                 return IDOK;
@@ -36,7 +29,7 @@ int CCommonDialog::DoModal()
         std::fprintf(stderr, "%s cancelled: no one can answer it here\n", GetRuntimeClass()->m_lpszClassName);
         return IDCANCEL;
     }
-    for (int n = 0; n < kMaxAnswers; ++n) {
+    for (int n = 0; n < kMaxDialogAnswers; ++n) {
         if (RunToolkitDialog(pOwner) != IDOK)
             return IDCANCEL;
         if (AcceptChoice())

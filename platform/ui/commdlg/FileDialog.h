@@ -21,6 +21,10 @@ constexpr DWORD OFN_FILEMUSTEXIST = 0x00001000;
 class CFileDialog : public CCommonDialog {
     DECLARE_DYNAMIC(CFileDialog)
 public:
+    // The flags of an open dialog for a file that must be there: no
+    // read-only box, the file must exist.
+    static constexpr DWORD kOpenExistingFlags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST;
+
     // lpszFileName: the name the dialog proposes (a name, a path, or a
     // pattern such as "*.vqb" that only filters).
     explicit CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt = nullptr, const char* lpszFileName = nullptr,

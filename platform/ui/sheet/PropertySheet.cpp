@@ -26,7 +26,7 @@ const struct {
     int nID;
     UINT nText;
     UINT flags;
-} kButtons[] = {
+} kSheetButtons[] = {
     {IDOK, AFX_IDS_SHEET_OK, QV_CTL_DEFAULT | QV_CTL_TABSTOP},
     {IDCANCEL, AFX_IDS_SHEET_CANCEL, QV_CTL_TABSTOP},
     {int(ID_APPLY_NOW), AFX_IDS_SHEET_APPLY, QV_CTL_TABSTOP | QV_CTL_DISABLED},
@@ -144,8 +144,9 @@ BOOL CPropertySheet::CreateDialogWindow(CWnd* pParent)
     MapDialogRect(&gap);
     const int width = m_pageSize.cx + 2 * r.left;
     const int top = m_pageOrigin.y + m_pageSize.cy + r.top;
-    int x = width - r.left - int(std::size(kButtons)) * button.right - (int(std::size(kButtons)) - 1) * gap.right;
-    for (const auto& b : kButtons) {
+    const int buttons = int(std::size(kSheetButtons));
+    int x = width - r.left - buttons * button.right - (buttons - 1) * gap.right;
+    for (const auto& b : kSheetButtons) {
         const QvDialogControl control{QV_KIND_PUSHBUTTON, b.nID, 0, 0, 0, 0, "", b.nText, b.flags, nullptr};
         QvCreateControl(this, control, QRect(x, top, button.right, button.bottom), nullptr);
         x += button.right + gap.right;

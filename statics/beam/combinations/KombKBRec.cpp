@@ -39,7 +39,7 @@ constexpr DWORD kTellViews = CQvChangeView::nodeTellViews;
 // The change views by kind: 0 the combination, 1 and 3 the vertical span
 // forces, 4 the horizontal ones, 5 the span displacements, 6 the support
 // forces.
-const SBeamChangeView* ChangeViewSetup(int nKind)
+const SBeamChangeView* CombinationViewSetup(int nKind)
 {
     static const SBeamChangeView kCombination{"CKombKBAlfaView", "CKnuteOpplKBGrafFrame", 0, 0,
                                               {QvOneCombinationFormat(), 0}};
@@ -82,7 +82,7 @@ constexpr SEntryColumn kEntryColumns[] = {
     {CEnkKombQvRec::fldMinFactor, IDS_ENTRY_MIN_FACTOR, IDS_ENTRY_MIN_FACTOR_SHORT, 0},
     {CEnkKombQvRec::fldPsi, IDS_ENTRY_PSI, IDS_ENTRY_PSI_SHORT, 0},
 };
-constexpr SEntryColumn kLongTermColumns[] = {
+constexpr SEntryColumn kLongTermEntryColumns[] = {
     {CEnkKombQvRec::fldLongTermShare, IDS_ENTRY_LONG_TERM, IDS_ENTRY_LONG_TERM_SHORT, 0},
     {CEnkKombQvRec::fldCrackCoefficient, IDS_ENTRY_CRACK, IDS_ENTRY_CRACK_SHORT, 0},
 };
@@ -130,7 +130,8 @@ int CKombKBRec::ResultOfViewKind(const CBeamProgram& program, int nViewKind)
 
 CQvChangeView* CKombKBRec::GetChangeView(int nKind, BOOL bQueryOnly)
 {
-    return GetBeamChangeView(this, nKind, bQueryOnly, ChangeViewSetup(ResultOfViewKind(ProgramOfRun(*this), nKind)));
+    const SBeamChangeView* pSetup = CombinationViewSetup(ResultOfViewKind(ProgramOfRun(*this), nKind));
+    return GetBeamChangeView(this, nKind, bQueryOnly, pSetup);
 }
 
 CQmtTreeNode* CKombKBRec::CreateTreeNode(void* pArgument)
@@ -256,7 +257,7 @@ void CKombKBRec::Print(CQmtPrintFile* pFile, BOOL bFirst)
         pFile->AddTableColumn(nTable, column.nColumn, column.nTitle, column.nHeader, 0, 0, 0, column.nTextBase, 0);
     CTekKjoringRec* pRun = GetRunRecord();
     if (pRun && pRun->UsesExtraEntryFactors())
-        for (const SEntryColumn& column : kLongTermColumns)
+        for (const SEntryColumn& column : kLongTermEntryColumns)
             pFile->AddTableColumn(nTable, column.nColumn, column.nTitle, column.nHeader, 0, 0, 0, column.nTextBase, 0);
     pFile->PrintTables();
 }

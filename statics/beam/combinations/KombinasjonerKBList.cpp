@@ -22,7 +22,7 @@ IMPLEMENT_SERIAL(CKombinasjonerKBList, CQvRecordList, VERSIONABLE_SCHEMA | 510)
 
 namespace {
 
-const SBeamChangeView* ChangeViewSetup(int nKind)
+const SBeamChangeView* CombinationListViewSetup(int nKind)
 {
     static const SBeamChangeView kList{"CKombinasjonerKBListView", "CKnuteOpplKBGrafFrame", 0, 0,
                                        {QvAllCombinationsFormat(), QvOneCombinationFormat()}};
@@ -43,7 +43,7 @@ const SBeamChangeView* ChangeViewSetup(int nKind)
 
 CQvChangeView* CKombinasjonerKBList::GetChangeView(int nKind, BOOL bQueryOnly)
 {
-    return GetBeamChangeView(this, nKind, bQueryOnly, ChangeViewSetup(nKind));
+    return GetBeamChangeView(this, nKind, bQueryOnly, CombinationListViewSetup(nKind));
 }
 
 BOOL CKombinasjonerKBList::CanCopy(CQvChangeView* pView)

@@ -24,8 +24,8 @@ IMPLEMENT_SERIAL(CSoylOpplQvElem, CQvElemData, VERSIONABLE_SCHEMA | 510)
 namespace {
 
 // Default, fixed and user limits; the fixity keeps a fixed maximum as well.
-constexpr WORD kLimited = QVF_DEFAULT | QVF_FIXEDMIN | QVF_USERMIN | QVF_USERMAX;
-constexpr WORD kFixedRange = kLimited | QVF_FIXEDMAX;
+constexpr WORD kFixedMinUserLimits = QVF_DEFAULT | QVF_FIXEDMIN | QVF_USERMIN | QVF_USERMAX;
+constexpr WORD kFixedRange = kFixedMinUserLimits | QVF_FIXEDMAX;
 // A wall is computed as a strip of this width, mm.
 constexpr double kWallStrip = 1000.0;
 
@@ -45,14 +45,14 @@ void CSoylOpplQvElem::DoFieldExchange(CQvDataExchange* pDX)
     ExchangeString(pDX, &E::m_strName, fldName, QVF_DEFAULT, 0, "");
     ExchangeInt(pDX, &E::m_nType, fldType, QVF_DEFAULT, 0, "%i", typeGeneral, 0, 0, 0, 0);
     const FloatField fields[] = {
-        {&E::m_fLength, fldLength, kLimited, "%.0f", 2500.0f, 100.0f, 30000.0f},
-        {&E::m_fInertia, fldInertia, kLimited, "%.2e", 6.75e8f, 100.0f, 1e15f},
+        {&E::m_fLength, fldLength, kFixedMinUserLimits, "%.0f", 2500.0f, 100.0f, 30000.0f},
+        {&E::m_fInertia, fldInertia, kFixedMinUserLimits, "%.2e", 6.75e8f, 100.0f, 1e15f},
         {&E::m_fFixity, fldFixity, kFixedRange, "%.2f", 0.0f, 0.0f, 1.0f},
-        {&E::m_fModulus, fldModulus, kLimited, "%.0f", 20000.0f, 100.0f, 1000000.0f},
-        {&E::m_fWidth, fldWidth, kLimited, "%.0f", 300.0f, 60.0f, 10000.0f},
-        {&E::m_fHeight, fldHeight, kLimited, "%.0f", 300.0f, 60.0f, 10000.0f},
-        {&E::m_fOuterDiameter, fldOuterDiameter, kLimited, "%.0f", 300.0f, 60.0f, 10000.0f},
-        {&E::m_fInnerDiameter, fldInnerDiameter, kLimited, "%.0f", 0.0f, 0.0f, 10000.0f},
+        {&E::m_fModulus, fldModulus, kFixedMinUserLimits, "%.0f", 20000.0f, 100.0f, 1000000.0f},
+        {&E::m_fWidth, fldWidth, kFixedMinUserLimits, "%.0f", 300.0f, 60.0f, 10000.0f},
+        {&E::m_fHeight, fldHeight, kFixedMinUserLimits, "%.0f", 300.0f, 60.0f, 10000.0f},
+        {&E::m_fOuterDiameter, fldOuterDiameter, kFixedMinUserLimits, "%.0f", 300.0f, 60.0f, 10000.0f},
+        {&E::m_fInnerDiameter, fldInnerDiameter, kFixedMinUserLimits, "%.0f", 0.0f, 0.0f, 10000.0f},
     };
     for (const FloatField& f : fields)
         ExchangeFloat(pDX, f.pMember, f.nFieldId, f.wFlags, 0, f.pszFormat, f.def, f.min, f.max, f.min, f.max);

@@ -25,7 +25,6 @@ IMPLEMENT_SERIAL(CTGeomKBRec, CTGeomQvRec, VERSIONABLE_SCHEMA | 510)
 
 namespace {
 
-constexpr WORD kLimited = QVF_DEFAULT | QVF_FIXEDMIN | QVF_FIXEDMAX | QVF_USERMIN | QVF_USERMAX;
 // A sibling program's converted document takes its section value 3 as a
 // share of its value 4.
 constexpr float kConvertedInertiaZShare = 0.25f;
@@ -40,9 +39,9 @@ void CTGeomKBRec::DoFieldExchange(CQvDataExchange* pDX)
 {
     CTGeomQvRec::DoFieldExchange(pDX);
     ExchangeInheritedString(pDX, fldName, QVF_DEFAULT, 0, AfxLoadString(IDS_GEOMETRY_NAME));
-    ExchangeInheritedFloat(pDX, fldArea, kLimited, 0, "%.2e", 180000.0f, 100.0f, 1e8f, 100.0f, 1e8f);
-    ExchangeInheritedFloat(pDX, fldInertia, kLimited, 0, "%.2e", 5.4e9f, 100.0f, 1e15f, 100.0f, 1e15f);
-    ExchangeInheritedFloat(pDX, fldInertiaZ, kLimited, 0, "%.2e", 1.35e9f, 100.0f, 1e15f, 100.0f, 1e15f);
+    ExchangeInheritedFloat(pDX, fldArea, QVF_ALLLIMITS, 0, "%.2e", 180000.0f, 100.0f, 1e8f, 100.0f, 1e8f);
+    ExchangeInheritedFloat(pDX, fldInertia, QVF_ALLLIMITS, 0, "%.2e", 5.4e9f, 100.0f, 1e15f, 100.0f, 1e15f);
+    ExchangeInheritedFloat(pDX, fldInertiaZ, QVF_ALLLIMITS, 0, "%.2e", 1.35e9f, 100.0f, 1e15f, 100.0f, 1e15f);
 }
 
 BOOL CTGeomKBRec::IsValidSectionValue(int nFieldId, float value, BOOL bEntered)

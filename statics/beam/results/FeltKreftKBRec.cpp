@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kMarker = 7;
 // The sibling planar program has the vertical values and the marker.
-constexpr int kFirstSpatialField = 8;
+constexpr int kFirstSpatialSpanField = 8;
 constexpr int kLastField = 14;
 constexpr const char* kPeakAtEnd = "  ";
 constexpr const char* kPeakInside = "**";
@@ -50,7 +50,7 @@ void CFeltKreftKBRec::DoFieldExchange(CQvDataExchange* pDX)
     };
     const BOOL bDunmar = FieldRegistrationProgram().HasVerticalLayouts();
     for (const SField& f : kFields) {
-        if (f.nId == kFirstSpatialField) {
+        if (f.nId == kFirstSpatialSpanField) {
             ExchangeString(pDX, &R::m_strMarker, kMarker, QVF_DEFAULT, 0, "");
             if (bDunmar)
                 break;
@@ -66,7 +66,8 @@ BOOL CFeltKreftKBRec::GetFormatFlags(DWORD& rFlags)
 
 BOOL CFeltKreftKBRec::IsFieldInFile(int nFieldId)
 {
-    return IsInSiblingFile(this, nFieldId, kFirstSpatialField, kLastField) && CFeltKreftQvRec::IsFieldInFile(nFieldId);
+    return IsInSiblingFile(this, nFieldId, kFirstSpatialSpanField, kLastField) &&
+           CFeltKreftQvRec::IsFieldInFile(nFieldId);
 }
 
 void CFeltKreftKBRec::SetInteriorPeak(BOOL bInside)

@@ -14,7 +14,7 @@ IMPLEMENT_SERIAL(COpplExtKreftKBRec, COpplExtKreftRec, VERSIONABLE_SCHEMA | 510)
 namespace {
 
 // The sibling planar program has the vertical moment, force and shares.
-constexpr int kFirstSpatialField = 6;
+constexpr int kFirstSpatialSupportField = 6;
 // Its envelope records store four values after the reference.
 constexpr int kSiblingValuesAfterReference = 4;
 
@@ -41,7 +41,8 @@ BOOL COpplLKreftKBRec::GetFormatFlags(DWORD& rFlags)
 
 BOOL COpplLKreftKBRec::IsFieldInFile(int nFieldId)
 {
-    return IsInSiblingFile(this, nFieldId, kFirstSpatialField, kValues) && COpplLKreftRec::IsFieldInFile(nFieldId);
+    return IsInSiblingFile(this, nFieldId, kFirstSpatialSupportField, kValues) &&
+           COpplLKreftRec::IsFieldInFile(nFieldId);
 }
 
 void COpplLKreftKBRec::ResetResult()

@@ -15,13 +15,13 @@ namespace {
 
 // The steel beam program's envelope columns: shear and moment at the
 // largest and smallest moment, then at the largest and smallest shear.
-constexpr int kEnvelopeFields[] = {5, 4, 2, 1, 7, 8, 10, 11};
+constexpr int kSectionEnvelopeFields[] = {5, 4, 2, 1, 7, 8, 10, 11};
 
 } // namespace
 
 int CTKombKBSnittInfo::ColumnCount(const CBeamProgram& program)
 {
-    return program.ShowsEnvelopes() ? 1 + int(std::size(kEnvelopeFields)) : kColumns;
+    return program.ShowsEnvelopes() ? 1 + int(std::size(kSectionEnvelopeFields)) : kColumns;
 }
 
 std::span<const SSectionForceColumn> CTKombKBSnittInfo::TableColumns(const CBeamProgram& program)
@@ -52,7 +52,7 @@ void CTKombKBSnittInfo::SetMember(CBeamRunLink* pRun, CQvRecord* pMember, CKombQ
         const CBeamProgram& program = ProgramOfRun(*pMember);
         const bool bEnvelopes = program.ShowsEnvelopes();
         for (int nColumn = 1; nColumn < ColumnCount(program); ++nColumn)
-            SetColumn(nColumn, -1, bEnvelopes ? kEnvelopeFields[nColumn - 1] : nColumn);
+            SetColumn(nColumn, -1, bEnvelopes ? kSectionEnvelopeFields[nColumn - 1] : nColumn);
         m_bMapped = true;
     }
     SetMainSource(pSections);

@@ -28,20 +28,20 @@ namespace {
 // The steel beam program's columns: the largest and smallest support
 // force with the moments from the columns below and above, then the force
 // at the largest and at the smallest support moment with theirs.
-constexpr int kEnvelopeFields[] = {11, 14, 15, 16, 19, 20, 2, 4, 5, 7, 9, 10};
+constexpr int kSupportEnvelopeFields[] = {11, 14, 15, 16, 19, 20, 2, 4, 5, 7, 9, 10};
 
 } // namespace
 
 int CTOpplKKreftKBInfo::ColumnCount(const CBeamProgram& program)
 {
-    return program.ShowsEnvelopes() ? int(std::size(kEnvelopeFields)) : kColumns;
+    return program.ShowsEnvelopes() ? int(std::size(kSupportEnvelopeFields)) : kColumns;
 }
 
 void CTOpplKKreftKBInfo::MapColumns(const CBeamProgram& program)
 {
     const bool bEnvelopes = program.ShowsEnvelopes();
     for (int nColumn = 0; nColumn < ColumnCount(program); ++nColumn)
-        SetColumn(nColumn, -1, bEnvelopes ? kEnvelopeFields[nColumn] : nColumn + 1);
+        SetColumn(nColumn, -1, bEnvelopes ? kSupportEnvelopeFields[nColumn] : nColumn + 1);
     m_bMapped = TRUE;
 }
 

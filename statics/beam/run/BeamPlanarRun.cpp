@@ -37,7 +37,7 @@ namespace {
 // The type of a working combination of a span-wise entry.
 constexpr int kSpanwiseType = 2;
 
-SPlanarMember MakeMember(CStavQvElem* pMember)
+SPlanarMember MakePlanarMember(CStavQvElem* pMember)
 {
     SPlanarMember member;
     member.length = pMember->GetLength();
@@ -50,7 +50,7 @@ SPlanarMember MakeMember(CStavQvElem* pMember)
     return member;
 }
 
-SPlanarNode MakeNode(CKnuteOpplKBElem* pNode)
+SPlanarNode MakePlanarNode(CKnuteOpplKBElem* pNode)
 {
     SPlanarNode node;
     node.kind = pNode->GetSupportKind();
@@ -59,15 +59,6 @@ SPlanarNode MakeNode(CKnuteOpplKBElem* pNode)
     node.stiffness = pNode->GetStiffnessShares(node.shares[0], node.shares[1], node.shares[2]);
     return node;
 }
-
-// A load case of the run with its loads, and their solution member by
-// member once a span-wise entry has asked for it.
-struct SPlanarCase {
-    CLastQvRec* pLoadCase;
-    SPlanarLoadCase loads;
-    std::vector<SPlanarCaseResult> spans;
-    bool bSpansSolved;
-};
 
 // Lets the progress window take its pending message; a requested cancel
 // throws the framework's cancel.
@@ -83,12 +74,21 @@ void HonourCancel()
 } // namespace
 
 struct CBeamPlanarRun::SPass {
+    // A load case of the run with its loads, and their solution member by
+    // member once a span-wise entry has asked for it.
+    struct SCase {
+        CLastQvRec* pLoadCase;
+        SPlanarLoadCase loads;
+        std::vector<SPlanarCaseResult> spans;
+        bool bSpansSolved;
+    };
+
     explicit SPass(const CBeamRunInput& runInput) : input(runInput) {}
 
     const CBeamRunInput& input;
     SPlanarModel model;
     CPlanarSolution solution;
-    std::vector<SPlanarCase> loadCases;
+    std::vector<SCase> loadCases;
     std::vector<SPlanarRecords> loadCaseRecords;
     // The points and nodes of the run, found once: the records of each
     // load case and combination are looked up at them.
@@ -115,9 +115,9 @@ SPlanarModel CBeamPlanarRun::MakeModel(const CBeamRunInput& input)
 {
     SPlanarModel model;
     for (CStavQvElem* pMember : RecordsOfClass<CStavQvElem>(input.List(QVL_MEMBERS)))
-        model.members.push_back(MakeMember(pMember));
+        model.members.push_back(MakePlanarMember(pMember));
     for (CKnuteOpplKBElem* pNode : RecordsOfClass<CKnuteOpplKBElem>(input.List(QVL_NODES)))
-        model.nodes.push_back(MakeNode(pNode));
+        model.nodes.push_back(MakePlanarNode(pNode));
     return model;
 }
 
@@ -321,7 +321,7 @@ bool CBeamPlanarRun::SolveSpanwiseEntries(SPass& pass, CKombQvRec* pCombination,
         if (pEntry->GetFieldInt(CEnkKombQvRec::fldKind) != CEnkKombQvRec::kindVariableSpanwise)
             continue;
         auto* pLoadCase = dynamic_cast<CLastQvRec*>(pEntry->GetFieldRecord(CEnkKombQvRec::fldLoadCase));
-        for (SPlanarCase& rCase : pass.loadCases)
+        for (SPass::SCase& rCase : pass.loadCases)
             if (rCase.pLoadCase == pLoadCase) {
                 if (!rCase.bSpansSolved) {
                     pass.solution.SolveSpanwise(rCase.loads, rCase.spans);

@@ -48,7 +48,6 @@ IMPLEMENT_SERIAL(CStatBjelkQvRec, CTekKjoringRec, VERSIONABLE_SCHEMA | 510)
 
 namespace {
 
-constexpr WORD kLimited = QVF_DEFAULT | QVF_FIXEDMIN | QVF_FIXEDMAX | QVF_USERMIN | QVF_USERMAX;
 // Positions along a span, mm.
 constexpr float kMaxPosition = 100000.0f;
 // Status bits of a calculation (statics, displacements, horizontal plane,
@@ -91,7 +90,7 @@ void CStatBjelkQvRec::DoFieldExchange(CQvDataExchange* pDX)
     CTekKjoringRec::DoFieldExchange(pDX);
     using R = CStatBjelkQvRec;
     ExchangeInt(pDX, &R::m_nProgramKind, fldProgramKind, QVF_DEFAULT | QVF_KIND, 0, nullptr, 0, 0, 4, 0, 4);
-    ExchangeInt(pDX, &R::m_nReliabilityClass, fldReliabilityClass, kLimited, 0, nullptr, 3, 1, 4, 1, 4);
+    ExchangeInt(pDX, &R::m_nReliabilityClass, fldReliabilityClass, QVF_ALLLIMITS, 0, nullptr, 3, 1, 4, 1, 4);
 }
 
 void CStatBjelkQvRec::DoChildFieldExchange(CQvDataExchange* pDX, CQvRecord* pChild, int nListId)
@@ -99,15 +98,15 @@ void CStatBjelkQvRec::DoChildFieldExchange(CQvDataExchange* pDX, CQvRecord* pChi
     switch (nListId) {
     case QVL_SINGLELOADS:
         for (const int nFieldId : {CEnkLastQvRec::fldPosition, CEnkLastQvRec::fldExtent})
-            ExchangeInheritedFloat(pDX, nFieldId, kLimited, 0, "%.0f", 0.0f, 0.0f, kMaxPosition, 0.0f, kMaxPosition);
+            ExchangeInheritedFloat(pDX, nFieldId, QVF_ALLLIMITS, 0, "%.0f", 0.0f, 0.0f, kMaxPosition, 0.0f, kMaxPosition);
         for (const int nFieldId : {CEnkLastQvRec::fldValue, CEnkLastQvRec::fldValue2})
-            ExchangeInheritedFloat(pDX, nFieldId, kLimited, 0, "%.1f", 0.0f, -9000.0f, 9000.0f, -9000.0f, 9000.0f);
+            ExchangeInheritedFloat(pDX, nFieldId, QVF_ALLLIMITS, 0, "%.1f", 0.0f, -9000.0f, 9000.0f, -9000.0f, 9000.0f);
         ExchangeInheritedInt(pDX, CEnkLastQvRec::fldDirection, QVF_DEFAULT, 0, nullptr, 2, 0, 0, 0, 0);
         ExchangeInheritedInt(pDX, CEnkLastQvRec::fldValue3, QVF_DEFAULT, 0, nullptr, 1, 0, 0, 0, 0);
         break;
     case QVL_SEGMENTS:
         for (const int nFieldId : {CStavAvsVariabRec::fldStart, CStavAvsVariabRec::fldEnd})
-            ExchangeInheritedFloat(pDX, nFieldId, kLimited, 0, "%.0f", 0.0f, 0.0f, kMaxPosition, 0.0f, kMaxPosition);
+            ExchangeInheritedFloat(pDX, nFieldId, QVF_ALLLIMITS, 0, "%.0f", 0.0f, 0.0f, kMaxPosition, 0.0f, kMaxPosition);
         break;
     case QVL_GEOMETRIES:
         // The section values as every geometry of the beam shows and prints

@@ -18,7 +18,7 @@ IMPLEMENT_SERIAL(CKnuteOpplKBList, CQvRecordList, VERSIONABLE_SCHEMA | 510)
 namespace {
 
 
-const SBeamChangeView* ChangeViewSetup(int nKind)
+const SBeamChangeView* NodeListViewSetup(int nKind)
 {
     static const SBeamChangeView kNodes{"CKnuteOpplKBAlfaView", "CKnuteOpplKBGrafFrame", CQvChangeView::alfaNoOwnView};
     static const SBeamChangeView kSupportForces{"COpplKKreftKBAlfaView", "CTKombKBSnittGrafFrame", 0,
@@ -121,7 +121,7 @@ void AddNodeColumns(CQmtPrintFile* pFile, int nTable, const CKnuteOpplKBInfo& in
 
 CQvChangeView* CKnuteOpplKBList::GetChangeView(int nKind, BOOL bQueryOnly)
 {
-    return GetBeamChangeView(this, nKind, bQueryOnly, ChangeViewSetup(nKind));
+    return GetBeamChangeView(this, nKind, bQueryOnly, NodeListViewSetup(nKind));
 }
 
 BOOL CKnuteOpplKBList::IsViewAvailable(CQvChangeView* pView)

@@ -24,7 +24,7 @@ IMPLEMENT_SERIAL(CStavKBList, CQvRecordList, VERSIONABLE_SCHEMA | 510)
 
 namespace {
 
-const SBeamChangeView* ChangeViewSetup(int nKind, const CBeamProgram& program)
+const SBeamChangeView* MemberListViewSetup(int nKind, const CBeamProgram& program)
 {
     // The main geometry's clipboard in the layout of the program.
     static const SBeamChangeView kMainGeometries[] = {
@@ -46,8 +46,8 @@ const SBeamChangeView* ChangeViewSetup(int nKind, const CBeamProgram& program)
 
 // Table styles of the first span table of a kind in a printout and of the
 // others.
-constexpr int kFirstTableStyle = 3;
-constexpr int kNextTableStyle = 7;
+constexpr int kFirstSpanTableStyle = 3;
+constexpr int kNextSpanTableStyle = 7;
 
 // A printed column: the field of the member's result record, its long
 // caption and its heading.
@@ -129,7 +129,8 @@ void PrintSpanTable(CQmtPrintFile* pFile, CQvSpreadInfo& rows, std::span<const S
 {
     for (int nColumn = 0; nColumn < int(columns.size()); ++nColumn)
         rows.SetColumn(nColumn, -1, columns[std::size_t(nColumn)].nFieldId);
-    const int nTable = pFile->AddTable(&rows, nTitle, 1, nKeyColumn, 0, 0, rbFirst ? kFirstTableStyle : kNextTableStyle);
+    const int nStyle = rbFirst ? kFirstSpanTableStyle : kNextSpanTableStyle;
+    const int nTable = pFile->AddTable(&rows, nTitle, 1, nKeyColumn, 0, 0, nStyle);
     for (int nColumn = 0; nColumn < int(columns.size()); ++nColumn) {
         const SPrinted& c = columns[std::size_t(nColumn)];
         pFile->AddTableColumn(nTable, nColumn, c.nDescription, c.nHeader, 0, 0, 0, 0, 0);
@@ -214,7 +215,7 @@ void CStavKBList::PrintSectionResults(CQmtPrintFile* pFile, CKombQvRec* pCombina
 
 CQvChangeView* CStavKBList::GetChangeView(int nKind, BOOL bQueryOnly)
 {
-    return GetBeamChangeView(this, nKind, bQueryOnly, ChangeViewSetup(nKind, ProgramOfRun(*this)));
+    return GetBeamChangeView(this, nKind, bQueryOnly, MemberListViewSetup(nKind, ProgramOfRun(*this)));
 }
 
 CQmtTreeNode* CStavKBList::CreateTreeNode(void* pArgument)

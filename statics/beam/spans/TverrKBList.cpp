@@ -12,8 +12,8 @@ IMPLEMENT_SERIAL(CTverrKBList, CQvRecordList, VERSIONABLE_SCHEMA | 510)
 namespace {
 
 // Table styles of the first section table of a printout and of the others.
-constexpr int kFirstTableStyle = 0;
-constexpr int kNextTableStyle = 4;
+constexpr int kFirstSectionTableStyle = 0;
+constexpr int kNextSectionTableStyle = 4;
 
 } // namespace
 
@@ -32,7 +32,8 @@ void CTverrKBList::PrintSectionTable(CQmtPrintFile* pFile, CKombQvRec* pCombinat
     CTKombKBSnittInfo info;
     info.SetMember(CBeamRunLink::Of(pMember->GetOwnerRecord()), pMember, pCombination, nKind);
     PrintSpanNumber(pFile, nMemberIndex);
-    const int nTable = pFile->AddTable(&info, 0, 0, 0, 0, 0, rbFirst ? kFirstTableStyle : kNextTableStyle);
+    const int nStyle = rbFirst ? kFirstSectionTableStyle : kNextSectionTableStyle;
+    const int nTable = pFile->AddTable(&info, 0, 0, 0, 0, 0, nStyle);
     for (const SSectionForceColumn& column : CTKombKBSnittInfo::TableColumns(ProgramOfRun(*pMember)))
         if (!column.bHorizontal || bHorizontal)
             pFile->AddTableColumn(nTable, column.nInfoColumn, column.nPromptId, column.nHeaderId, 0, 0, 0, 0, 0);

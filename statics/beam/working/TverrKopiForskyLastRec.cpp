@@ -5,6 +5,7 @@
 #include "framework/records/QvRecordList.h"
 #include "statics/beam/results/TLastKBSnittRec.h"
 #include "statics/beam/working/TverrsnittKopiKBElem.h"
+#include "statics/engine/StoredThird.h"
 #include "statics/model/loads/LastQvRec.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TGeomQvRec.h"
@@ -16,9 +17,7 @@ IMPLEMENT_SERIAL(CTverrKopiForskyLastRec, CGenForskyRec, VERSIONABLE_SCHEMA | 51
 
 namespace {
 
-// The third of a piece as the moment-area terms take it.
-constexpr double kThird = 0.33333334f;
-constexpr std::size_t kFieldCount = 6;
+constexpr std::size_t kValueFieldCount = 6;
 
 } // namespace
 
@@ -26,7 +25,7 @@ void CTverrKopiForskyLastRec::DoFieldExchange(CQvDataExchange* pDX)
 {
     CGenForskyRec::DoFieldExchange(pDX);
     ExchangeRecord(pDX, &CTverrKopiForskyLastRec::m_loadCase, fldLoadCase, 0);
-    for (std::size_t i = 0; i < kFieldCount; ++i)
+    for (std::size_t i = 0; i < kValueFieldCount; ++i)
         ExchangeFloat(pDX, FieldMember(i), int(i) + 2, QVF_DEFAULT, 0, "%.3e", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
 }
 
@@ -53,7 +52,7 @@ float& CTverrKopiForskyLastRec::Field(int nKind, int nPlane)
 float CTverrKopiForskyLastRec::*CTverrKopiForskyLastRec::FieldMember(std::size_t i)
 {
     using R = CTverrKopiForskyLastRec;
-    static constexpr float R::*kFields[kFieldCount] = {&R::m_f2, &R::m_f3, &R::m_f4, &R::m_f5, &R::m_f6, &R::m_f7};
+    static constexpr float R::*kFields[kValueFieldCount] = {&R::m_f2, &R::m_f3, &R::m_f4, &R::m_f5, &R::m_f6, &R::m_f7};
     return kFields[i];
 }
 
@@ -112,7 +111,7 @@ double CTverrKopiForskyLastRec::MomentAreaTerms(double& rRight, double a, double
 {
     const double k = Field(kindCurvature, Plane());
     const double area = k * std::fabs(b - c) / 2;
-    const double f = (2 * b + c) * kThird;
+    const double f = (2 * b + c) * kStoredThird;
     rRight = area * f / a;
     return area * (a - f) / a;
 }
