@@ -26,32 +26,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// Stand-ins for the frame classes of the layers above, under their names.
-class CQvMDIFrameWnd : public CFrameWnd {
-    DECLARE_DYNCREATE(CQvMDIFrameWnd)
-};
-IMPLEMENT_DYNCREATE(CQvMDIFrameWnd, CFrameWnd)
-
-class CQvMDIChildWnd : public CFrameWnd {
-    DECLARE_DYNCREATE(CQvMDIChildWnd)
-};
-IMPLEMENT_DYNCREATE(CQvMDIChildWnd, CFrameWnd)
-
-class C3WaySplitterFrame : public CQvMDIChildWnd {
-    DECLARE_DYNCREATE(C3WaySplitterFrame)
-};
-IMPLEMENT_DYNCREATE(C3WaySplitterFrame, CQvMDIChildWnd)
-
-class CDrawMDIChildWnd : public CFrameWnd {
-    DECLARE_DYNCREATE(CDrawMDIChildWnd)
-};
-IMPLEMENT_DYNCREATE(CDrawMDIChildWnd, CFrameWnd)
-
+// Stand-ins for the frame classes of the layers above. FindFrameOfKind knows
+// a frame by the names along its run-time class chain only, so a stand-in
+// carries the name of the class it stands for (and is not that class: the
+// real ones may be linked into this program too).
+const CRuntimeClass kMainFrameClass = {"CQvMDIFrameWnd", NO_SCHEMA, nullptr, &CFrameWnd::classCFrameWnd};
+const CRuntimeClass kChildFrameClass = {"CQvMDIChildWnd", NO_SCHEMA, nullptr, &CFrameWnd::classCFrameWnd};
+const CRuntimeClass kThreeWayFrameClass = {"C3WaySplitterFrame", NO_SCHEMA, nullptr, &kChildFrameClass};
+const CRuntimeClass kGraphicsFrameClass = {"CDrawMDIChildWnd", NO_SCHEMA, nullptr, &CFrameWnd::classCFrameWnd};
 // A program's main frame is a subclass of the framework's.
-class CTestMainFrame : public CQvMDIFrameWnd {
-    DECLARE_DYNAMIC(CTestMainFrame)
+const CRuntimeClass kProgramMainFrameClass = {"CTestMainFrame", NO_SCHEMA, nullptr, &kMainFrameClass};
+
+template <const CRuntimeClass* pClass>
+class CStandInFrame : public CFrameWnd {
+public:
+    const CRuntimeClass* GetRuntimeClass() const override { return pClass; }
 };
-IMPLEMENT_DYNAMIC(CTestMainFrame, CQvMDIFrameWnd)
 
 // An exception class that the report does not know.
 class CTestOtherException : public CException {
@@ -399,9 +389,9 @@ protected:
         m_view.SetParent(&m_graphics);
         m_control.SetParent(&m_view);
     }
-    CTestMainFrame m_main;
-    C3WaySplitterFrame m_threeWay;
-    CDrawMDIChildWnd m_graphics;
+    CStandInFrame<&kProgramMainFrameClass> m_main;
+    CStandInFrame<&kThreeWayFrameClass> m_threeWay;
+    CStandInFrame<&kGraphicsFrameClass> m_graphics;
     CWnd m_view;
     CWnd m_control;
     CWnd m_loose;
@@ -440,7 +430,7 @@ TEST_F(FindFrameTest, FindsTheNearestFrameOfTheKind)
 TEST_F(FindFrameTest, AFrameThatGoesAwayUnlinksItsChildren)
 {
     {
-        CDrawMDIChildWnd inner;
+        CStandInFrame<&kGraphicsFrameClass> inner;
         inner.SetParent(&m_control);
         CWnd leaf;
         leaf.SetParent(&inner);
