@@ -22,6 +22,7 @@
 #include "drawing/graphics/QvDrawObject.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvRecordList.h"
+#include "tests/framework/TypedValueFlags.h"
 #include "framework/tree/TreeItemRef.h"
 #include "framework/undo/QvUndoActionScope.h"
 #include "platform/grid/GridTest.h"
@@ -613,7 +614,6 @@ TYPED_TEST_P(BeamEditorTest, BothPartsOfASplitSpanKeepItsSectionAndWhatItKeepsPe
 {
     using L = CEnkLastQvRec;
     using Cap = CStaalKapStavRec;
-    constexpr DWORD kTyped = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
     ASSERT_TRUE(this->GiveSpansProfile("IPE 300"));
     CTGeomQvRec* pIpe360 = this->NewProfileGeometry("IPE 360");
     ASSERT_NE(pIpe360, nullptr);

@@ -109,7 +109,6 @@ TYPED_TEST_P(SpanGridTest, ASplitSpanShowsItsOwnSectionAtOnce)
 // distance to the axis is 0 or under a millimetre.
 TYPED_TEST_P(SpanGridTest, ANumberTypedAsItsCellShowsItChangesNothing)
 {
-    constexpr DWORD kTyped = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
     ASSERT_TRUE(this->GiveSpansProfile("IPE 300"));
     ASSERT_TRUE(this->SteelSpan(1)->PutFieldFloat(2500.0f, kTyped, nullptr, CStalStavQvElem::fldLtbLength));
     // Values the cells show rounded: a third of span 1 as its buckling

@@ -23,7 +23,7 @@ CStavQvElem* AppendSpan(CStatBjelkQvRec& run, float length, CTGeomQvRec* pGeomet
 {
     CQvRecordList* pList = run.List(QVL_MEMBERS);
     auto* pSpan = dynamic_cast<CStavQvElem*>(pList->GetRecordAt(pList->AddTail()));
-    pSpan->PutFieldFloat(length, kUserEntry, nullptr, CStavQvElem::fldLength);
+    pSpan->PutFieldFloat(length, kTyped, nullptr, CStavQvElem::fldLength);
     if (pGeometry)
         pSpan->SetAvsnittGeometri(pGeometry, FALSE);
     return pSpan;
@@ -34,7 +34,7 @@ CLastKBRec* AddUniformLoadCase(CStatBjelkQvRec& run, const char* pszName, float 
     CQvRecordList* pCases = run.List(QVL_LOADCASES);
     CQvRecordList* pSpans = run.List(QVL_MEMBERS);
     auto* pCase = dynamic_cast<CLastKBRec*>(pCases->GetRecordAt(pCases->AddTail()));
-    pCase->PutFieldString(pszName, kUserEntry, nullptr, CLastQvRec::fldName);
+    pCase->PutFieldString(pszName, kTyped, nullptr, CLastQvRec::fldName);
     CQvRecordList* pLoads = pCase->GetChildListById(QVL_SINGLELOADS);
     for (int i = 0; i < pSpans->GetCount(); ++i) {
         CQvRecord* pLoad =
@@ -52,7 +52,7 @@ CKombQvRec* AddCombination(CStatBjelkQvRec& run, int nType, const char* pszName)
     CQvRecordList* pList = run.List(QVL_COMBINATIONS);
     auto* pCombination = dynamic_cast<CKombQvRec*>(pList->GetRecordAt(pList->AddTail()));
     pCombination->SetFieldInt(nType, CKombQvRec::fldType);
-    pCombination->PutFieldString(pszName, kUserEntry, nullptr, CKombQvRec::fldName);
+    pCombination->PutFieldString(pszName, kTyped, nullptr, CKombQvRec::fldName);
     return pCombination;
 }
 

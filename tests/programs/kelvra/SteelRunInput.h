@@ -4,7 +4,7 @@
 // load on every span, combinations and their entries. The model tests and
 // the tests of both steel beam programs enter their beams this way.
 
-#include "framework/records/QvFieldFlags.h"
+#include "tests/framework/TypedValueFlags.h"
 
 class CKombQvRec;
 class CLastKBRec;
@@ -13,9 +13,6 @@ class CStavQvElem;
 class CTGeomQvRec;
 
 namespace steelinput {
-
-// The flags of a value the user typed into a form.
-constexpr DWORD kUserEntry = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
 
 // A span of the length appended at the end of the beam, of the geometry
 // (none: the run's choice).

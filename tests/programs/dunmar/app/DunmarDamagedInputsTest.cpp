@@ -12,13 +12,12 @@
 #include "statics/model/StatikkIds.h"
 #include "tests/framework/RecordTreeText.h"
 #include "tests/programs/dunmar/app/DunmarAppTestSupport.h"
+#include "tests/framework/tree/PasteFailedText.h"
 #include "tests/support/DamagedInputs.h"
 
 #include <filesystem>
 
 namespace {
-
-constexpr const char* kPasteFailed = "Dette gikk til @&* @@£$!";
 
 } // namespace
 

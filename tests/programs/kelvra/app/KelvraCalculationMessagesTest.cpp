@@ -44,6 +44,7 @@
 #include "tests/steel/geometryviews/ProfilValgTestSupport.h"
 #include "tests/support/FormSteps.h"
 #include "tests/support/PdfPages.h"
+#include "tests/framework/TypedValueFlags.h"
 
 #include <algorithm>
 #include <cctype>
@@ -56,8 +57,6 @@
 namespace {
 
 using namespace formsteps;
-
-constexpr DWORD kTyped = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
 
 } // namespace
 

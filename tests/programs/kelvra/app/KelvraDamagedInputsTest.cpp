@@ -12,13 +12,12 @@
 #include "statics/model/GenMatQvRec.h"
 #include "tests/framework/RecordTreeText.h"
 #include "tests/programs/kelvra/app/KelvraAppTestSupport.h"
+#include "tests/framework/tree/PasteFailedText.h"
 #include "tests/support/DamagedInputs.h"
 
 #include <memory>
 
 namespace {
-
-constexpr const char* kPasteFailed = "Dette gikk til @&* @@£$!";
 
 // The data on the clipboard under the format, pasted onto the source's node
 // of the tree.

@@ -37,7 +37,6 @@ using Steel = CKelvraClipboard;
 using Node = CKnuteOpplKBElem;
 using Column = CSoylOpplQvElem;
 
-using steelinput::kUserEntry;
 constexpr const char* kAllCombinations = "QMTW VezuRiduz Alle Kombinasjoner";
 constexpr const char* kOneCombination = "QMTW VezuRiduz En Kombinasjon";
 
@@ -58,9 +57,9 @@ CQvRecord* AddColumn(CKelvraTestDocument& doc, const char* pszName, float inerti
 {
     CQvRecordList* pColumns = doc.List(QVL_COLUMNS);
     CQvRecord* pColumn = pColumns->GetRecordAt(pColumns->AddTail());
-    pColumn->PutFieldString(pszName, kUserEntry, nullptr, Column::fldName);
-    pColumn->PutFieldFloat(3000.0f, kUserEntry, nullptr, Column::fldLength);
-    pColumn->PutFieldFloat(inertia, kUserEntry, nullptr, Column::fldInertia);
+    pColumn->PutFieldString(pszName, kTyped, nullptr, Column::fldName);
+    pColumn->PutFieldFloat(3000.0f, kTyped, nullptr, Column::fldLength);
+    pColumn->PutFieldFloat(inertia, kTyped, nullptr, Column::fldInertia);
     return pColumn;
 }
 
@@ -83,9 +82,9 @@ CTGeomQvRec* AddPlainGeometry(CKelvraTestDocument& doc, const char* pszName, flo
 {
     auto* pList = static_cast<CTverrGeomKBList*>(doc.List(QVL_GEOMETRIES));
     CTGeomQvRec* pGeometry = pList->NewGeometry();
-    pGeometry->PutFieldString(pszName, kUserEntry, nullptr, CTGeomQvRec::fldName);
-    pGeometry->PutFieldFloat(area, kUserEntry, nullptr, CTGeomQvRec::fldArea);
-    pGeometry->PutFieldFloat(inertia, kUserEntry, nullptr, CTGeomQvRec::fldInertia);
+    pGeometry->PutFieldString(pszName, kTyped, nullptr, CTGeomQvRec::fldName);
+    pGeometry->PutFieldFloat(area, kTyped, nullptr, CTGeomQvRec::fldArea);
+    pGeometry->PutFieldFloat(inertia, kTyped, nullptr, CTGeomQvRec::fldInertia);
     return pGeometry;
 }
 
@@ -156,17 +155,17 @@ void BuildPasteBeam(CKelvraTestDocument& doc, BOOL bSteelModel, CStlProfil* pIpe
 // serviceability combination and an E-modulus of its own.
 void FillPasteSource(CKelvraTestDocument& doc)
 {
-    doc.Run()->GetMaterial()->PutFieldFloat(200000.0f, kUserEntry, nullptr, CGenMatQvRec::fldModulus);
+    doc.Run()->GetMaterial()->PutFieldFloat(200000.0f, kTyped, nullptr, CGenMatQvRec::fldModulus);
     static_cast<CStavKBList*>(doc.List(QVL_MEMBERS))
         ->AssignMemberAt(1, dynamic_cast<CTGeomQvRec*>(doc.List(QVL_GEOMETRIES)->GetAt(1)));
     AddColumn(doc, "S1", 2.5e8f);
     CQvRecord* pBelow = AddColumn(doc, "S2", 4.0e8f);
     CQvRecordList* pNodes = doc.List(QVL_NODES);
-    pNodes->GetAt(0)->PutFieldInt(Node::kindFixed, kUserEntry, nullptr, Node::fldKind);
-    pNodes->GetAt(1)->PutFieldInt(Node::kindColumnBelow, kUserEntry, nullptr, Node::fldKind);
-    pNodes->GetAt(1)->PutFieldRecord(pBelow, kUserEntry, nullptr, Node::fldColumnBelow);
-    pNodes->GetAt(1)->PutFieldFloat(250.0f, kUserEntry, nullptr, Node::fldWidth);
-    pNodes->GetAt(3)->PutFieldInt(Node::kindCantilever, kUserEntry, nullptr, Node::fldKind);
+    pNodes->GetAt(0)->PutFieldInt(Node::kindFixed, kTyped, nullptr, Node::fldKind);
+    pNodes->GetAt(1)->PutFieldInt(Node::kindColumnBelow, kTyped, nullptr, Node::fldKind);
+    pNodes->GetAt(1)->PutFieldRecord(pBelow, kTyped, nullptr, Node::fldColumnBelow);
+    pNodes->GetAt(1)->PutFieldFloat(250.0f, kTyped, nullptr, Node::fldWidth);
+    pNodes->GetAt(3)->PutFieldInt(Node::kindCantilever, kTyped, nullptr, Node::fldKind);
     doc.AddUniformLoadCase("G", 5.0f);
     doc.AddUniformLoadCase("Q", 8.0f);
     AddCombinations(doc, "K1", "S1");

@@ -42,7 +42,7 @@ void CKelvraTestDocument::StartSteel(int nGrade)
 {
     Run()->SetProgramKind(EProgramKind::steel);
     CGenMatQvRec* pSteel = Run()->GetMaterial();
-    pSteel->PutFieldInt(nGrade, steelinput::kUserEntry, nullptr, CStaalMatQvRec::fldGrade);
+    pSteel->PutFieldInt(nGrade, kTyped, nullptr, CStaalMatQvRec::fldGrade);
     pSteel->SetFieldFloat(210000.0f, CGenMatQvRec::fldModulus);
     pSteel->SetFieldFloat(80000.0f, CStaalMatQvRec::fldShearModulus);
     pSteel->SetFieldFloat(1.10f, CStaalMatQvRec::fldGammaM);

@@ -5,6 +5,7 @@
 // runs), a new run, and OK for the calculation choices unless a test
 // scripts them.
 
+#include "tests/framework/tree/PasteFailedText.h"
 #include "tests/steel/SteelTestSupport.h"
 
 #include "programs/pelsto/app/QvStalanaDoc.h"
@@ -17,9 +18,6 @@ class CStalAnalKapSnittRec;
 class CStlProfil;
 
 const CResourceModule& QvPelstoResources();
-
-// The message of a paste that failed.
-constexpr const char* kPasteFailed = "Dette gikk til @&* @@£$!";
 
 // The user presses OK in every dialog that no step of the script answers.
 class CAcceptingDialogResponder : public CScriptedDialogResponder {
