@@ -25,6 +25,22 @@ IMPLEMENT_DYNAMIC(CQvUserCancelException, CUserException)
 
 namespace {
 
+// The field types of each typed access, as bits (1 << type).
+constexpr unsigned FieldTypes(std::initializer_list<int> types)
+{
+    unsigned bits = 0;
+    for (const int nType : types)
+        bits |= 1U << nType;
+    return bits;
+}
+constexpr unsigned kByteField = FieldTypes({QVT_BYTE});
+constexpr unsigned kIntField = FieldTypes({QVT_BOOL, QVT_INT, QVT_LONG});
+constexpr unsigned kFloatField = FieldTypes({QVT_FLOAT});
+constexpr unsigned kDoubleField = FieldTypes({QVT_DOUBLE});
+constexpr unsigned kStringField = FieldTypes({QVT_STRING});
+constexpr unsigned kTimeField = FieldTypes({QVT_TIME});
+constexpr unsigned kRecordField = FieldTypes({QVT_RECORD});
+
 CQvCalcProgressWindow* s_pProgressWindow = nullptr;
 bool s_bCancelRequested = false;
 // Records being destroyed, nested: a cancel waits until none is, as no
@@ -391,12 +407,13 @@ BOOL CQvRecord::IsCountAboveOne(int nFieldId)
 // Typed access.
 
 template <class T>
-T* CQvRecord::FieldStorage(int nFieldId, std::initializer_list<int> types)
+T* CQvRecord::FieldStorage(int nFieldId, TypeBits types)
 {
     const CQvColInfo* pCol = GetColInfo(nFieldId);
     if (!pCol)
         return nullptr;
-    if (std::find(types.begin(), types.end(), pCol->GetType()) == types.end()) {
+    const int nType = pCol->GetType();
+    if (nType < 0 || nType >= 32 || !(types >> nType & 1U)) {
         ASSERT(!"typed access to a field of another type");
         return nullptr;
     }
@@ -405,37 +422,37 @@ T* CQvRecord::FieldStorage(int nFieldId, std::initializer_list<int> types)
 
 BYTE CQvRecord::GetFieldByte(int nFieldId)
 {
-    const BYTE* p = FieldStorage<BYTE>(nFieldId, {QVT_BYTE});
+    const BYTE* p = FieldStorage<BYTE>(nFieldId, kByteField);
     return p ? *p : BYTE(0);
 }
 
 int CQvRecord::GetFieldInt(int nFieldId)
 {
-    const int* p = FieldStorage<int>(nFieldId, {QVT_BOOL, QVT_INT, QVT_LONG});
+    const int* p = FieldStorage<int>(nFieldId, kIntField);
     return p ? *p : 0;
 }
 
 float CQvRecord::GetFieldFloat(int nFieldId)
 {
-    const float* p = FieldStorage<float>(nFieldId, {QVT_FLOAT});
+    const float* p = FieldStorage<float>(nFieldId, kFloatField);
     return p ? *p : 0.0f;
 }
 
 double CQvRecord::GetFieldDouble(int nFieldId)
 {
-    const double* p = FieldStorage<double>(nFieldId, {QVT_DOUBLE});
+    const double* p = FieldStorage<double>(nFieldId, kDoubleField);
     return p ? *p : 0.0;
 }
 
 CTime CQvRecord::GetFieldTime(int nFieldId)
 {
-    const CTime* p = FieldStorage<CTime>(nFieldId, {QVT_TIME});
+    const CTime* p = FieldStorage<CTime>(nFieldId, kTimeField);
     return p ? *p : CTime();
 }
 
 CQvRecord* CQvRecord::GetFieldRecord(int nFieldId)
 {
-    CQvRecordPtr* p = FieldStorage<CQvRecordPtr>(nFieldId, {QVT_RECORD});
+    CQvRecordPtr* p = FieldStorage<CQvRecordPtr>(nFieldId, kRecordField);
     if (!p)
         return nullptr;
     if (!p->m_pRecord) {
@@ -467,7 +484,7 @@ CString CQvRecord::GetFieldString(int nFieldId)
 }
 
 template <class Item, class T>
-void CQvRecord::SetFieldValue(int nFieldId, const T& value, std::initializer_list<int> types)
+void CQvRecord::SetFieldValue(int nFieldId, const T& value, TypeBits types)
 {
     T* p = FieldStorage<T>(nFieldId, types);
     if (!p)
@@ -487,42 +504,42 @@ void CQvRecord::SetFieldValue(int nFieldId, const T& value, std::initializer_lis
 
 void CQvRecord::SetFieldByte(BYTE value, int nFieldId)
 {
-    SetFieldValue<CQvUndoChangeByte>(nFieldId, value, {QVT_BYTE});
+    SetFieldValue<CQvUndoChangeByte>(nFieldId, value, kByteField);
 }
 
 void CQvRecord::SetFieldBool(BOOL value, int nFieldId)
 {
-    SetFieldValue<CQvUndoChangeBool>(nFieldId, int(value), {QVT_BOOL, QVT_INT, QVT_LONG});
+    SetFieldValue<CQvUndoChangeBool>(nFieldId, int(value), kIntField);
 }
 
 void CQvRecord::SetFieldInt(int value, int nFieldId)
 {
-    SetFieldValue<CQvUndoChangeInt>(nFieldId, value, {QVT_BOOL, QVT_INT, QVT_LONG});
+    SetFieldValue<CQvUndoChangeInt>(nFieldId, value, kIntField);
 }
 
 void CQvRecord::SetFieldLong(LONG value, int nFieldId)
 {
-    SetFieldValue<CQvUndoChangeLong>(nFieldId, int(value), {QVT_BOOL, QVT_INT, QVT_LONG});
+    SetFieldValue<CQvUndoChangeLong>(nFieldId, int(value), kIntField);
 }
 
 void CQvRecord::SetFieldFloat(float value, int nFieldId)
 {
-    SetFieldValue<CQvUndoChangeFloat>(nFieldId, value, {QVT_FLOAT});
+    SetFieldValue<CQvUndoChangeFloat>(nFieldId, value, kFloatField);
 }
 
 void CQvRecord::SetFieldDouble(double value, int nFieldId)
 {
-    SetFieldValue<CQvUndoChangeDouble>(nFieldId, value, {QVT_DOUBLE});
+    SetFieldValue<CQvUndoChangeDouble>(nFieldId, value, kDoubleField);
 }
 
 void CQvRecord::SetFieldString(const char* pszValue, int nFieldId)
 {
-    SetFieldValue<CQvUndoChangeString>(nFieldId, CString(pszValue), {QVT_STRING});
+    SetFieldValue<CQvUndoChangeString>(nFieldId, CString(pszValue), kStringField);
 }
 
 void CQvRecord::SetFieldTime(CTime value, int nFieldId)
 {
-    SetFieldValue<CQvUndoChangeTime>(nFieldId, value, {QVT_TIME});
+    SetFieldValue<CQvUndoChangeTime>(nFieldId, value, kTimeField);
 }
 
 template <class T>
@@ -574,7 +591,7 @@ template void CQvRecord::SetFieldOfType<CTime>(const CTime&, int);
 
 void CQvRecord::SetFieldRecord(CQvRecord* pRecord, int nFieldId)
 {
-    CQvRecordPtr* p = FieldStorage<CQvRecordPtr>(nFieldId, {QVT_RECORD});
+    CQvRecordPtr* p = FieldStorage<CQvRecordPtr>(nFieldId, kRecordField);
     if (!p)
         return;
     CQvRecord* pOld = p->m_pRecord;
@@ -894,7 +911,7 @@ void CQvRecord::ReleaseOwned()
     }
     for (const auto& [pReferrer, nFieldId] : m_backRefs.TakeAll()) {
         if (pReferrer && pReferrer->IsPointerField(nFieldId)
-            && pReferrer->FieldStorage<CQvRecordPtr>(nFieldId, {QVT_RECORD})->m_pRecord == this)
+            && pReferrer->FieldStorage<CQvRecordPtr>(nFieldId, kRecordField)->m_pRecord == this)
             pReferrer->SetFieldRecord(nullptr, nFieldId);
     }
     // A record being destroyed has lost its members already; its pointers

@@ -241,10 +241,13 @@ private:
     // The two rules that keep the root record written once (debug builds).
     void AssertNoRootReference();
 
+    // The field types a typed access takes, as bits (1 << type): every
+    // access tests its field's type against them at once.
+    using TypeBits = unsigned;
     template <class T>
-    T* FieldStorage(int nFieldId, std::initializer_list<int> types);
+    T* FieldStorage(int nFieldId, TypeBits types);
     template <class Item, class T>
-    void SetFieldValue(int nFieldId, const T& value, std::initializer_list<int> types);
+    void SetFieldValue(int nFieldId, const T& value, TypeBits types);
     // What MarkFieldChanged does once a change is made: the pump, the
     // modified flag, and the results' status masked by what statusMask()
     // answers (nothing when it answers none).
