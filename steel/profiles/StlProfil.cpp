@@ -25,6 +25,7 @@
 #include "steel/profiles/StlSectionRules.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -1645,9 +1646,32 @@ BOOL CStlProfil::PartEndStresses(CQvRecordList* pCorners, std::span<const std::a
     return TRUE;
 }
 
+const float CQvRecord::*CStlProfil::ShapeMember(const SShape& shape, int nFieldId)
+{
+    // The shapes list their fields by rising ids without gaps, as a rule:
+    // the field lies at its distance from the first one.
+    for (const std::span<const SShapeField> fields : {shape.fields, shape.moreFields}) {
+        if (fields.empty())
+            continue;
+        const std::size_t i = std::size_t(nFieldId - fields.front().nFieldId);
+        if (i < fields.size() && fields[i].nFieldId == nFieldId)
+            return fields[i].pMember;
+    }
+    return nullptr;
+}
+
 double CStlProfil::Field(int nFieldId)
 {
-    return nFieldId == kNoField ? 0.0 : double(GetFieldFloat(nFieldId));
+    if (nFieldId == kNoField)
+        return 0.0;
+    // A field of the shape is read from its member, which is where the
+    // shape registered it; any other through the field table.
+    if (const float CQvRecord::*pMember = ShapeMember(GetShape(), nFieldId)) {
+        const float value = this->*pMember;
+        ASSERT(std::bit_cast<std::uint32_t>(value) == std::bit_cast<std::uint32_t>(GetFieldFloat(nFieldId)));
+        return double(value);
+    }
+    return double(GetFieldFloat(nFieldId));
 }
 
 double CStlProfil::ResultValue(CStalKapTverrResult* pResult, int nFieldId)

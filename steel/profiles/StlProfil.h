@@ -576,6 +576,9 @@ protected:
                                 double& rStressA, double& rStressB);
     // A float field; 0 for kNoField.
     double Field(int nFieldId);
+    // The member of the shape's float field; none for a field the shape
+    // does not list.
+    static const float CQvRecord::*ShapeMember(const SShape& shape, int nFieldId);
     // A field of the point result; 0 without one.
     static double ResultValue(CStalKapTverrResult* pResult, int nFieldId);
 
