@@ -136,23 +136,31 @@ BOOL CStalTverrsnitt::CheckForces(CStaalKapSnittRec* pCapacity, CStalKapTverrRes
     const CStlProfil::CRolledFlagScope rolled(*pGeometry->GetStlProfil(), section.pRolled.get());
     const double fd = section.fd;
     CQvRecordList* pCorners = pResult->GetCornerList();
-    // The gross section first: its stresses decide the class.
-    const BOOL bGross = pGeometry->WriteCornerStresses(pCapacity, pResult, pCorners, 3);
-    const int nClass = SectionClassOf(pCapacity, pResult, TRUE, section);
-    if (!(fd > kSteelZero) || nClass < 1)
-        return FALSE;
     // A section without corners was not checked.
     const auto checked = [pCorners] { return pCorners && pCorners->GetCount() > 0; };
-    if (nClass == 4) {
-        if (!pGeometry->UsesCornerPoints())
+    // The gross section first: its stresses decide the class.
+    const BOOL bGross = pGeometry->WriteCornerStresses(pCapacity, pResult, pCorners, 3);
+    {
+        // The class and the utilisations read the corners the stresses
+        // were written to, indexed once; they keep their records.
+        const CStlProfil::CCornerIndexScope corners(pCorners);
+        const int nClass = SectionClassOf(pCapacity, pResult, TRUE, section);
+        if (!(fd > kSteelZero) || nClass < 1)
             return FALSE;
-        return pGeometry->WriteCornerStresses(pCapacity, pResult, pCorners, 4) && checked()
-               && pGeometry->ComponentUtilisations(pCapacity, pResult, fd, 4)
-               && pGeometry->InteractionUtilisation(pCapacity, pResult, fd, 4);
+        if (nClass != 4) {
+            const BOOL bComponents = pGeometry->ComponentUtilisations(pCapacity, pResult, fd, nClass);
+            const BOOL bInteraction = pGeometry->InteractionUtilisation(pCapacity, pResult, fd, nClass);
+            return bGross && checked() && bComponents && bInteraction;
+        }
     }
-    const BOOL bComponents = pGeometry->ComponentUtilisations(pCapacity, pResult, fd, nClass);
-    const BOOL bInteraction = pGeometry->InteractionUtilisation(pCapacity, pResult, fd, nClass);
-    return bGross && checked() && bComponents && bInteraction;
+    // The effective section's stresses may bring other corner records.
+    if (!pGeometry->UsesCornerPoints())
+        return FALSE;
+    if (!pGeometry->WriteCornerStresses(pCapacity, pResult, pCorners, 4) || !checked())
+        return FALSE;
+    const CStlProfil::CCornerIndexScope corners(pCorners);
+    return pGeometry->ComponentUtilisations(pCapacity, pResult, fd, 4)
+           && pGeometry->InteractionUtilisation(pCapacity, pResult, fd, 4);
 }
 
 int CStalTverrsnitt::SectionClass(CStaalKapSnittRec* pCapacity, BOOL bRecompute)

@@ -111,6 +111,28 @@ CHjorneSpenning* CornerAt(CQvRecordList* pCorners, int nCorner)
 // The innermost corner index of the thread.
 thread_local const CStlProfil::CCornerIndexScope* t_pCornerIndex = nullptr;
 
+// Each corner record among the first nCount records of the list (all for a
+// negative count), in order: from the index of a scope where one indexes
+// the list, else by a walk of it.
+template <class Visit>
+void ForEachCorner(CQvRecordList* pCorners, const Visit& visit, int nCount = -1)
+{
+    if (!pCorners)
+        return;
+    if (CStlProfil::CCornerIndexScope::IsIndexed(pCorners)) {
+        const std::span<CHjorneSpenning* const> corners = CStlProfil::CCornerIndexScope::Indexed(pCorners);
+        const std::size_t n = nCount < 0 ? corners.size() : std::min(corners.size(), std::size_t(nCount));
+        for (std::size_t i = 0; i < n; ++i)
+            if (CHjorneSpenning* pCorner = corners[i])
+                visit(*pCorner);
+        return;
+    }
+    int nSeen = 0;
+    for (POSITION pos = pCorners->GetHeadPosition(); pos && (nCount < 0 || nSeen < nCount); ++nSeen)
+        if (CHjorneSpenning* pCorner = AsCorner(pCorners->GetNextRecord(pos)))
+            visit(*pCorner);
+}
+
 // The largest (or, with bSmallest, the smallest) value over the first
 // nCount corner records (all for a negative count); -FLT_MAX (FLT_MAX)
 // without any.
@@ -118,16 +140,13 @@ template <class Value>
 double Extreme(CQvRecordList* pCorners, const Value& value, bool bSmallest, int nCount = -1)
 {
     double extreme = bSmallest ? kNotComputed : -kNotComputed;
-    if (!pCorners)
-        return extreme;
-    int nSeen = 0;
-    for (POSITION pos = pCorners->GetHeadPosition(); pos && (nCount < 0 || nSeen < nCount); ++nSeen) {
-        auto* pCorner = AsCorner(pCorners->GetNextRecord(pos));
-        if (!pCorner)
-            continue;
-        const double v = value(*pCorner);
-        extreme = bSmallest ? std::min(extreme, v) : std::max(extreme, v);
-    }
+    ForEachCorner(
+        pCorners,
+        [&](CHjorneSpenning& rCorner) {
+            const double v = value(rCorner);
+            extreme = bSmallest ? std::min(extreme, v) : std::max(extreme, v);
+        },
+        nCount);
     return extreme;
 }
 
@@ -739,10 +758,12 @@ BOOL CStlProfil::ComponentUtilisations(CQvRecord* pForce, CStalKapTverrResult* p
         };
         std::array<double, std::size(components)> maxima;
         maxima.fill(bCorners ? -kNotComputed : kNoStress);
-        for (POSITION pos = bCorners ? pCorners->GetHeadPosition() : nullptr; pos;)
-            if (auto* pCorner = AsCorner(pCorners->GetNextRecord(pos)))
-                for (std::size_t i = 0; i < maxima.size(); ++i)
-                    maxima[i] = std::max(maxima[i], std::fabs(pCorner->Component(components[i].nCornerField)));
+        ForEachCorner(bCorners ? pCorners : nullptr, [&](const CHjorneSpenning& rCorner) {
+            const CHjorneSpenning::ComponentValues values = rCorner.GetComponents();
+            for (std::size_t i = 0; i < maxima.size(); ++i)
+                maxima[i] = std::max(
+                    maxima[i], std::fabs(values[std::size_t(components[i].nCornerField - CHjorneSpenning::fldSigmaN)]));
+        });
         // Fields 2-6 in one write, then the torsion.
         std::array<double, 5> ratios;
         for (std::size_t i = 0; i < ratios.size(); ++i)
@@ -1224,6 +1245,15 @@ double CStlProfil::FlexuralTorsionalForce(double dNt, double dNb, double dZ0, do
 
 CStlProfil::CCornerIndexScope::CCornerIndexScope(CQvRecordList* pCorners) : m_pOuter(t_pCornerIndex)
 {
+    // A list that an outer scope indexes has kept its records since: its
+    // index is taken over.
+    if (const CCornerIndexScope* pIndexed = Innermost(pCorners)) {
+        m_pCorners = pCorners;
+        m_nCount = pIndexed->m_nCount;
+        m_corners = pIndexed->m_corners;
+        t_pCornerIndex = this;
+        return;
+    }
     const int nCount = pCorners ? pCorners->GetCount() : 0;
     if (nCount > kMaxCorners)
         return;
@@ -1235,6 +1265,21 @@ CStlProfil::CCornerIndexScope::CCornerIndexScope(CQvRecordList* pCorners) : m_pO
     t_pCornerIndex = this;
 }
 
+const CStlProfil::CCornerIndexScope* CStlProfil::CCornerIndexScope::Innermost(CQvRecordList* pCorners)
+{
+    for (const CCornerIndexScope* pScope = t_pCornerIndex; pScope && pCorners; pScope = pScope->m_pOuter)
+        if (pScope->m_pCorners == pCorners)
+            return pScope;
+    return nullptr;
+}
+
+std::span<CHjorneSpenning* const> CStlProfil::CCornerIndexScope::Indexed(CQvRecordList* pCorners)
+{
+    const CCornerIndexScope* pScope = Innermost(pCorners);
+    return pScope ? std::span<CHjorneSpenning* const>(pScope->m_corners.data(), std::size_t(pScope->m_nCount))
+                  : std::span<CHjorneSpenning* const>();
+}
+
 CStlProfil::CCornerIndexScope::~CCornerIndexScope()
 {
     if (t_pCornerIndex == this)
@@ -1243,14 +1288,12 @@ CStlProfil::CCornerIndexScope::~CCornerIndexScope()
 
 BOOL CStlProfil::CCornerIndexScope::Find(CQvRecordList* pCorners, int nCorner, CHjorneSpenning*& rCorner)
 {
-    for (const CCornerIndexScope* pScope = t_pCornerIndex; pScope; pScope = pScope->m_pOuter) {
-        if (!pCorners || pScope->m_pCorners != pCorners)
-            continue;
-        // GetAt's answer: none outside the list.
-        rCorner = nCorner >= 0 && nCorner < pScope->m_nCount ? pScope->m_corners[std::size_t(nCorner)] : nullptr;
-        return TRUE;
-    }
-    return FALSE;
+    const CCornerIndexScope* pScope = Innermost(pCorners);
+    if (!pScope)
+        return FALSE;
+    // GetAt's answer: none outside the list.
+    rCorner = nCorner >= 0 && nCorner < pScope->m_nCount ? pScope->m_corners[std::size_t(nCorner)] : nullptr;
+    return TRUE;
 }
 
 double CStlProfil::MinCornerNormalStress(CQvRecordList* pCorners)

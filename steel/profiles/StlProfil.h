@@ -249,8 +249,16 @@ public:
 
         // FALSE where no scope indexes the list: rCorner is then not set.
         static BOOL Find(CQvRecordList* pCorners, int nCorner, CHjorneSpenning*& rCorner);
+        // The list's records in order as the innermost scope of the list
+        // indexed them (none where the record is no corner); empty where
+        // no scope indexes the list.
+        static std::span<CHjorneSpenning* const> Indexed(CQvRecordList* pCorners);
+        // Whether a scope indexes the list.
+        static BOOL IsIndexed(CQvRecordList* pCorners) { return Innermost(pCorners) ? TRUE : FALSE; }
 
     private:
+        static const CCornerIndexScope* Innermost(CQvRecordList* pCorners);
+
         static constexpr int kMaxCorners = 16;
         CQvRecordList* m_pCorners = nullptr;
         int m_nCount = 0;
