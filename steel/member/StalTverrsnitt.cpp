@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <span>
 #include <utility>
 
 IMPLEMENT_SERIAL(CStalTverrsnitt, CQvTverrElem, VERSIONABLE_SCHEMA | 510)
@@ -139,11 +140,12 @@ BOOL CStalTverrsnitt::CheckForces(CStaalKapSnittRec* pCapacity, CStalKapTverrRes
     // A section without corners was not checked.
     const auto checked = [pCorners] { return pCorners && pCorners->GetCount() > 0; };
     // The gross section first: its stresses decide the class.
-    const BOOL bGross = pGeometry->WriteCornerStresses(pCapacity, pResult, pCorners, 3);
+    std::span<CHjorneSpenning* const> written;
+    const BOOL bGross = pGeometry->WriteCornerStresses(pCapacity, pResult, pCorners, 3, &written);
     {
         // The class and the utilisations read the corners the stresses
         // were written to, indexed once; they keep their records.
-        const CStlProfil::CCornerIndexScope corners(pCorners);
+        const CStlProfil::CCornerIndexScope corners(pCorners, written);
         const int nClass = SectionClassOf(pCapacity, pResult, TRUE, section);
         if (!(fd > kSteelZero) || nClass < 1)
             return FALSE;
@@ -156,9 +158,10 @@ BOOL CStalTverrsnitt::CheckForces(CStaalKapSnittRec* pCapacity, CStalKapTverrRes
     // The effective section's stresses may bring other corner records.
     if (!pGeometry->UsesCornerPoints())
         return FALSE;
-    if (!pGeometry->WriteCornerStresses(pCapacity, pResult, pCorners, 4) || !checked())
+    written = {};
+    if (!pGeometry->WriteCornerStresses(pCapacity, pResult, pCorners, 4, &written) || !checked())
         return FALSE;
-    const CStlProfil::CCornerIndexScope corners(pCorners);
+    const CStlProfil::CCornerIndexScope corners(pCorners, written);
     return pGeometry->ComponentUtilisations(pCapacity, pResult, fd, 4)
            && pGeometry->InteractionUtilisation(pCapacity, pResult, fd, 4);
 }

@@ -15,6 +15,7 @@
 #include "statics/model/TekKjoringRec.h"
 #include "statics/matrix/NearlyEqual.h"
 #include "steel/checks/HjorneSpenning.h"
+#include "steel/checks/StaalKapSnittRec.h"
 #include "steel/checks/StaalMatQvRec.h"
 #include "steel/tables/ProLibAsciiLine.h"
 #include "steel/tables/ProLibProfilTabell.h"
@@ -210,9 +211,10 @@ void CStlProfil::ComputeSectionValues()
 
 double CStlProfil::GetMaxThickness()
 {
+    const SShape& shape = GetShape();
     double t = 0.0;
-    for (const int nFieldId : GetShape().walls)
-        t = std::max(t, Field(nFieldId));
+    for (const int nFieldId : shape.walls)
+        t = std::max(t, Field(shape, nFieldId));
     return t;
 }
 
@@ -227,10 +229,10 @@ double CStlProfil::GetSecondMoment(int nAxis, int nClass, CStalKapTverrResult* p
     if (nClass == 4 && fields.bEffectiveSection)
         return ResultValue(pResult, nAxis == axisY || nAxis == axisU ? R::fldIy : R::fldIz);
     switch (nAxis) {
-    case axisY: return Field(fields.nIy);
-    case axisZ: return Field(fields.nIz);
-    case axisU: return Field(fields.nIu);
-    case axisV: return Field(fields.nIv);
+    case axisY: return Field(fields, fields.nIy);
+    case axisZ: return Field(fields, fields.nIz);
+    case axisU: return Field(fields, fields.nIu);
+    case axisV: return Field(fields, fields.nIv);
     default: return 0.0;
     }
 }
@@ -241,7 +243,7 @@ double CStlProfil::GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult*
     switch (nClass) {
     case 1:
     case 2:
-        return nAxis == axisY ? Field(shape.nWpy) : nAxis == axisZ ? Field(shape.nWpz) : 0.0;
+        return nAxis == axisY ? Field(shape, shape.nWpy) : nAxis == axisZ ? Field(shape, shape.nWpz) : 0.0;
     case 3:
         return ElasticModulus(nAxis);
     case 4:
@@ -289,7 +291,7 @@ double CStlProfil::GetArea(int nClass, CStalKapTverrResult* pResult)
     const SShape& fields = GetShape();
     if (nClass == 4 && fields.bEffectiveSection)
         return ResultValue(pResult, R::fldArea);
-    return Field(fields.nArea);
+    return Field(fields, fields.nArea);
 }
 
 BOOL CStlProfil::GetMajorAxis(int& rAxis)
@@ -316,12 +318,12 @@ double CStlProfil::GetFibreDistance(int nAxis)
 {
     const SShape& shape = GetShape();
     if (nAxis == axisY)
-        return shape.nFibreY != kNoField ? Field(shape.nFibreY) : Field(shape.nHeight) / 2.0;
+        return shape.nFibreY != kNoField ? Field(shape, shape.nFibreY) : Field(shape, shape.nHeight) / 2.0;
     if (nAxis != axisZ)
         return 0.0;
     if (shape.nFibreZ != kNoField)
-        return Field(shape.nFibreZ);
-    return std::max(Field(shape.widths[0]), Field(shape.widths[1])) / 2.0;
+        return Field(shape, shape.nFibreZ);
+    return std::max(Field(shape, shape.widths[0]), Field(shape, shape.widths[1])) / 2.0;
 }
 
 BOOL CStlProfil::IsSymmetricForAxis(int nAxis)
@@ -333,7 +335,7 @@ BOOL CStlProfil::HasPlasticModuli(CQvRecord* pForce)
 {
     const SShape& shape = GetShape();
     switch (shape.nPlastic) {
-    case plasticWhenGiven: return Field(shape.nWpy) > kZero && Field(shape.nWpz) > kZero ? TRUE : FALSE;
+    case plasticWhenGiven: return Field(shape, shape.nWpy) > kZero && Field(shape, shape.nWpz) > kZero ? TRUE : FALSE;
     case plasticNever: return FALSE;
     default: return TRUE;
     }
@@ -344,8 +346,9 @@ BOOL CStlProfil::GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness
     const SShape& shape = GetShape();
     if (shape.nWeb == kNoField)
         return FALSE;
-    const double tw = Field(shape.nWeb);
-    const double hw = Field(shape.nHeight) - Field(shape.webFlanges[0]) - Field(shape.webFlanges[1]);
+    const double tw = Field(shape, shape.nWeb);
+    const double hw =
+        Field(shape, shape.nHeight) - Field(shape, shape.webFlanges[0]) - Field(shape, shape.webFlanges[1]);
     rWebArea = tw * hw;
     // Without a web thickness the web counts as infinitely slender.
     rSlenderness = tw > kZero ? hw / tw : double(kNotComputed);
@@ -638,7 +641,7 @@ double CStlProfil::GetShearStressZ(CQvRecord* pForce, CStalKapTverrResult* pResu
 // ---- Corner stresses ----
 
 BOOL CStlProfil::WriteCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pResult, CQvRecordList* pCorners,
-                                     int nClass)
+                                     int nClass, std::span<CHjorneSpenning* const>* pWritten)
 {
     if (!pCorners)
         return FALSE;
@@ -669,6 +672,8 @@ BOOL CStlProfil::WriteCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pRe
             corners.push_back(pCorner);
         }
     }
+    if (pWritten)
+        *pWritten = corners;
     // A profile without corners cannot be checked.
     if (nCount <= 0)
         return FALSE;
@@ -1245,6 +1250,25 @@ double CStlProfil::FlexuralTorsionalForce(double dNt, double dNb, double dZ0, do
 
 CStlProfil::CCornerIndexScope::CCornerIndexScope(CQvRecordList* pCorners) : m_pOuter(t_pCornerIndex)
 {
+    Index(pCorners);
+}
+
+CStlProfil::CCornerIndexScope::CCornerIndexScope(CQvRecordList* pCorners, std::span<CHjorneSpenning* const> records)
+    : m_pOuter(t_pCornerIndex)
+{
+    if (!pCorners || records.size() != std::size_t(pCorners->GetCount())
+        || records.size() > std::size_t(kMaxCorners)) {
+        Index(pCorners);
+        return;
+    }
+    m_pCorners = pCorners;
+    m_nCount = int(records.size());
+    std::copy(records.begin(), records.end(), m_corners.begin());
+    t_pCornerIndex = this;
+}
+
+void CStlProfil::CCornerIndexScope::Index(CQvRecordList* pCorners)
+{
     // A list that an outer scope indexes has kept its records since: its
     // index is taken over.
     if (const CCornerIndexScope* pIndexed = Innermost(pCorners)) {
@@ -1345,6 +1369,9 @@ double CStlProfil::ForceValue(CQvRecord* pForce, int nFieldId)
 
 CStalKapTverrResult* CStlProfil::PointResultOf(CQvRecord* pForce)
 {
+    // A capacity record of a point links its result in the field itself.
+    if (auto* pCapacity = QvRecordAs<CStaalKapSnittRec>(pForce))
+        return pCapacity->GetPointResult();
     if (!pForce || !pForce->IsPointerField(frcPointResult))
         return nullptr;
     auto* pResult = QvRecordAs<CStalKapTverrResult>(pForce->GetFieldRecord(frcPointResult));
@@ -1640,8 +1667,9 @@ CString CStlProfil::DescribeImpossibleValue()
 
 bool CStlProfil::HasWalls()
 {
-    for (const int nFieldId : GetShape().walls)
-        if (nFieldId != kNoField && !(Field(nFieldId) > kZero))
+    const SShape& shape = GetShape();
+    for (const int nFieldId : shape.walls)
+        if (nFieldId != kNoField && !(Field(shape, nFieldId) > kZero))
             return false;
     return true;
 }
@@ -1693,23 +1721,28 @@ const float CQvRecord::*CStlProfil::ShapeMember(const SShape& shape, int nFieldI
 {
     // The shapes list their fields by rising ids without gaps, as a rule:
     // the field lies at its distance from the first one.
-    for (const std::span<const SShapeField> fields : {shape.fields, shape.moreFields}) {
+    const auto memberIn = [nFieldId](std::span<const SShapeField> fields) -> const float CQvRecord::* {
         if (fields.empty())
-            continue;
+            return nullptr;
         const std::size_t i = std::size_t(nFieldId - fields.front().nFieldId);
-        if (i < fields.size() && fields[i].nFieldId == nFieldId)
-            return fields[i].pMember;
-    }
-    return nullptr;
+        return i < fields.size() && fields[i].nFieldId == nFieldId ? fields[i].pMember : nullptr;
+    };
+    const float CQvRecord::*pMember = memberIn(shape.fields);
+    return pMember ? pMember : memberIn(shape.moreFields);
 }
 
 double CStlProfil::Field(int nFieldId)
+{
+    return nFieldId == kNoField ? 0.0 : Field(GetShape(), nFieldId);
+}
+
+double CStlProfil::Field(const SShape& shape, int nFieldId)
 {
     if (nFieldId == kNoField)
         return 0.0;
     // A field of the shape is read from its member, which is where the
     // shape registered it; any other through the field table.
-    if (const float CQvRecord::*pMember = ShapeMember(GetShape(), nFieldId)) {
+    if (const float CQvRecord::*pMember = ShapeMember(shape, nFieldId)) {
         const float value = this->*pMember;
         ASSERT(std::bit_cast<std::uint32_t>(value) == std::bit_cast<std::uint32_t>(GetFieldFloat(nFieldId)));
         return double(value);
