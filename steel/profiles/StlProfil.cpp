@@ -1263,7 +1263,8 @@ CStlProfil::CCornerIndexScope::CCornerIndexScope(CQvRecordList* pCorners, std::s
     }
     m_pCorners = pCorners;
     m_nCount = int(records.size());
-    std::copy(records.begin(), records.end(), m_corners.begin());
+    for (std::size_t i = 0; i < records.size(); ++i)
+        m_corners[i] = records[i];
     t_pCornerIndex = this;
 }
 
@@ -1274,7 +1275,8 @@ void CStlProfil::CCornerIndexScope::Index(CQvRecordList* pCorners)
     if (const CCornerIndexScope* pIndexed = Innermost(pCorners)) {
         m_pCorners = pCorners;
         m_nCount = pIndexed->m_nCount;
-        m_corners = pIndexed->m_corners;
+        for (int i = 0; i < m_nCount; ++i)
+            m_corners[std::size_t(i)] = pIndexed->m_corners[std::size_t(i)];
         t_pCornerIndex = this;
         return;
     }
@@ -1282,10 +1284,11 @@ void CStlProfil::CCornerIndexScope::Index(CQvRecordList* pCorners)
     if (nCount > kMaxCorners)
         return;
     m_pCorners = pCorners;
-    m_nCount = nCount;
     int i = 0;
     for (POSITION pos = pCorners ? pCorners->GetHeadPosition() : nullptr; pos && i < nCount; ++i)
         m_corners[std::size_t(i)] = AsCorner(pCorners->GetNextRecord(pos));
+    // GetAt finds none beyond the records there are.
+    m_nCount = i;
     t_pCornerIndex = this;
 }
 

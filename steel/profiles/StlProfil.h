@@ -271,7 +271,8 @@ public:
         static constexpr int kMaxCorners = 16;
         CQvRecordList* m_pCorners = nullptr;
         int m_nCount = 0;
-        std::array<CHjorneSpenning*, kMaxCorners> m_corners{};
+        // The first m_nCount are set.
+        std::array<CHjorneSpenning*, kMaxCorners> m_corners;
         const CCornerIndexScope* m_pOuter;
     };
     static double MinCornerNormalStress(CQvRecordList* pCorners);
