@@ -4,41 +4,7 @@
 #include "framework/records/QvFieldFlags.h"
 #include "statics/model/FormatVersion.h"
 
-#include <cmath>
-
 IMPLEMENT_SERIAL(CHjorneSpenning, CQvRecord, VERSIONABLE_SCHEMA | 510)
-
-double CHjorneSpenning::Sigma()
-{
-    return Component(fldSigmaN) + Component(fldSigmaMy) + Component(fldSigmaMz);
-}
-
-double CHjorneSpenning::SigmaNy()
-{
-    return Component(fldSigmaN) + Component(fldSigmaMy);
-}
-
-double CHjorneSpenning::SigmaNz()
-{
-    return Component(fldSigmaN) + Component(fldSigmaMz);
-}
-
-double CHjorneSpenning::Tau()
-{
-    return std::hypot(Component(fldTauVy), Component(fldTauVz)) + std::fabs(Component(fldTauT));
-}
-
-double CHjorneSpenning::VonMises()
-{
-    const double sigma = Sigma();
-    const double tau = Tau();
-    return std::sqrt(sigma * sigma + 3.0 * tau * tau);
-}
-
-double CHjorneSpenning::ShearZWithTorsion()
-{
-    return Component(fldTauVz) + Component(fldTauT);
-}
 
 void CHjorneSpenning::DoFieldExchange(CQvDataExchange* pDX)
 {

@@ -6,6 +6,9 @@
 
 #include "framework/records/QvRecord.h"
 
+#include <array>
+#include <cmath>
+
 class CHjorneSpenning : public CQvRecord {
     DECLARE_SERIAL(CHjorneSpenning)
 public:
@@ -37,15 +40,26 @@ public:
         default: return 0.0;
         }
     }
+    // The components of fields fldSigmaN to fldTauT, in that order.
+    using ComponentValues = std::array<double, fldTauT - fldSigmaN + 1>;
+    ComponentValues GetComponents() const
+    {
+        return {m_fSigmaN, m_fSigmaMy, m_fSigmaMz, m_fTauVy, m_fTauVz, m_fTauT};
+    }
     // Normal stress: the sum of the three normal components.
-    double Sigma();
-    double SigmaNy();
-    double SigmaNz();
+    double Sigma() const { return Component(fldSigmaN) + Component(fldSigmaMy) + Component(fldSigmaMz); }
+    double SigmaNy() const { return Component(fldSigmaN) + Component(fldSigmaMy); }
+    double SigmaNz() const { return Component(fldSigmaN) + Component(fldSigmaMz); }
     // Shear: the resultant of the two shear forces plus the torsion.
-    double Tau();
-    double VonMises();
-    double ShearZWithTorsion();
-    double ShearZ() { return Component(fldTauVz); }
+    double Tau() const { return std::hypot(Component(fldTauVy), Component(fldTauVz)) + std::fabs(Component(fldTauT)); }
+    double VonMises() const
+    {
+        const double sigma = Sigma();
+        const double tau = Tau();
+        return std::sqrt(sigma * sigma + 3.0 * tau * tau);
+    }
+    double ShearZWithTorsion() const { return Component(fldTauVz) + Component(fldTauT); }
+    double ShearZ() const { return Component(fldTauVz); }
 
     void DoFieldExchange(CQvDataExchange* pDX) override;
     BOOL GetFormatFlags(DWORD& rFlags) override;

@@ -189,14 +189,14 @@ double CStalGeomQvRec::GetMaxAbsValue(CQvRecordList* pCorners, int nCount)
 }
 
 BOOL CStalGeomQvRec::WriteCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pResult, CQvRecordList* pCorners,
-                                         int nClass)
+                                         int nClass, std::span<CHjorneSpenning* const>* pWritten)
 {
     CStlProfil* pProfil = GetStlProfil();
     if (!pProfil)
         return FALSE;
     if (UsesPrincipalAxes())
         return pProfil->WritePrincipalCornerStresses(pForce, pResult, pCorners, nClass);
-    return pProfil->WriteCornerStresses(pForce, pResult, pCorners, nClass);
+    return pProfil->WriteCornerStresses(pForce, pResult, pCorners, nClass, pWritten);
 }
 
 int CStalGeomQvRec::GetLibraryHolderNumber()

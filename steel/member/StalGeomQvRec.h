@@ -8,7 +8,10 @@
 
 #include "steel/tables/ProLibGeomQvRec.h"
 
+#include <span>
+
 class CArchive;
+class CHjorneSpenning;
 class CQvRecordList;
 class CStaalMatQvRec;
 class CStalKapTverrResult;
@@ -68,8 +71,11 @@ public:
     double MinCornerStressNy(CQvRecordList* pCorners);
     double MinCornerStressNz(CQvRecordList* pCorners);
     double GetMaxAbsValue(CQvRecordList* pCorners, int nCount);
-    // In the principal axes when the geometry uses them.
-    BOOL WriteCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pResult, CQvRecordList* pCorners, int nClass);
+    // In the principal axes when the geometry uses them. pWritten as the
+    // profile's WriteCornerStresses tells it; left as it is in the
+    // principal axes.
+    BOOL WriteCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pResult, CQvRecordList* pCorners, int nClass,
+                             std::span<CHjorneSpenning* const>* pWritten = nullptr);
 
     // The table number of the open table that holds the linked profile; -1
     // without a profile or when no open table holds it.

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <span>
 #include <utility>
 
 IMPLEMENT_SERIAL(CStalTverrsnitt, CQvTverrElem, VERSIONABLE_SCHEMA | 510)
@@ -136,23 +137,33 @@ BOOL CStalTverrsnitt::CheckForces(CStaalKapSnittRec* pCapacity, CStalKapTverrRes
     const CStlProfil::CRolledFlagScope rolled(*pGeometry->GetStlProfil(), section.pRolled.get());
     const double fd = section.fd;
     CQvRecordList* pCorners = pResult->GetCornerList();
-    // The gross section first: its stresses decide the class.
-    const BOOL bGross = pGeometry->WriteCornerStresses(pCapacity, pResult, pCorners, 3);
-    const int nClass = SectionClassOf(pCapacity, pResult, TRUE, section);
-    if (!(fd > kSteelZero) || nClass < 1)
-        return FALSE;
     // A section without corners was not checked.
     const auto checked = [pCorners] { return pCorners && pCorners->GetCount() > 0; };
-    if (nClass == 4) {
-        if (!pGeometry->UsesCornerPoints())
+    // The gross section first: its stresses decide the class.
+    std::span<CHjorneSpenning* const> written;
+    const BOOL bGross = pGeometry->WriteCornerStresses(pCapacity, pResult, pCorners, 3, &written);
+    {
+        // The class and the utilisations read the corners the stresses
+        // were written to, indexed once; they keep their records.
+        const CStlProfil::CCornerIndexScope corners(pCorners, written);
+        const int nClass = SectionClassOf(pCapacity, pResult, TRUE, section);
+        if (!(fd > kSteelZero) || nClass < 1)
             return FALSE;
-        return pGeometry->WriteCornerStresses(pCapacity, pResult, pCorners, 4) && checked()
-               && pGeometry->ComponentUtilisations(pCapacity, pResult, fd, 4)
-               && pGeometry->InteractionUtilisation(pCapacity, pResult, fd, 4);
+        if (nClass != 4) {
+            const BOOL bComponents = pGeometry->ComponentUtilisations(pCapacity, pResult, fd, nClass);
+            const BOOL bInteraction = pGeometry->InteractionUtilisation(pCapacity, pResult, fd, nClass);
+            return bGross && checked() && bComponents && bInteraction;
+        }
     }
-    const BOOL bComponents = pGeometry->ComponentUtilisations(pCapacity, pResult, fd, nClass);
-    const BOOL bInteraction = pGeometry->InteractionUtilisation(pCapacity, pResult, fd, nClass);
-    return bGross && checked() && bComponents && bInteraction;
+    // The effective section's stresses may bring other corner records.
+    if (!pGeometry->UsesCornerPoints())
+        return FALSE;
+    written = {};
+    if (!pGeometry->WriteCornerStresses(pCapacity, pResult, pCorners, 4, &written) || !checked())
+        return FALSE;
+    const CStlProfil::CCornerIndexScope corners(pCorners, written);
+    return pGeometry->ComponentUtilisations(pCapacity, pResult, fd, 4)
+           && pGeometry->InteractionUtilisation(pCapacity, pResult, fd, 4);
 }
 
 int CStalTverrsnitt::SectionClass(CStaalKapSnittRec* pCapacity, BOOL bRecompute)

@@ -15,6 +15,7 @@
 #include "statics/model/TekKjoringRec.h"
 #include "statics/matrix/NearlyEqual.h"
 #include "steel/checks/HjorneSpenning.h"
+#include "steel/checks/StaalKapSnittRec.h"
 #include "steel/checks/StaalMatQvRec.h"
 #include "steel/tables/ProLibAsciiLine.h"
 #include "steel/tables/ProLibProfilTabell.h"
@@ -25,6 +26,7 @@
 #include "steel/profiles/StlSectionRules.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -110,6 +112,28 @@ CHjorneSpenning* CornerAt(CQvRecordList* pCorners, int nCorner)
 // The innermost corner index of the thread.
 thread_local const CStlProfil::CCornerIndexScope* t_pCornerIndex = nullptr;
 
+// Each corner record among the first nCount records of the list (all for a
+// negative count), in order: from the index of a scope where one indexes
+// the list, else by a walk of it.
+template <class Visit>
+void ForEachCorner(CQvRecordList* pCorners, const Visit& visit, int nCount = -1)
+{
+    if (!pCorners)
+        return;
+    if (CStlProfil::CCornerIndexScope::IsIndexed(pCorners)) {
+        const std::span<CHjorneSpenning* const> corners = CStlProfil::CCornerIndexScope::Indexed(pCorners);
+        const std::size_t n = nCount < 0 ? corners.size() : std::min(corners.size(), std::size_t(nCount));
+        for (std::size_t i = 0; i < n; ++i)
+            if (CHjorneSpenning* pCorner = corners[i])
+                visit(*pCorner);
+        return;
+    }
+    int nSeen = 0;
+    for (POSITION pos = pCorners->GetHeadPosition(); pos && (nCount < 0 || nSeen < nCount); ++nSeen)
+        if (CHjorneSpenning* pCorner = AsCorner(pCorners->GetNextRecord(pos)))
+            visit(*pCorner);
+}
+
 // The largest (or, with bSmallest, the smallest) value over the first
 // nCount corner records (all for a negative count); -FLT_MAX (FLT_MAX)
 // without any.
@@ -117,16 +141,13 @@ template <class Value>
 double Extreme(CQvRecordList* pCorners, const Value& value, bool bSmallest, int nCount = -1)
 {
     double extreme = bSmallest ? kNotComputed : -kNotComputed;
-    if (!pCorners)
-        return extreme;
-    int nSeen = 0;
-    for (POSITION pos = pCorners->GetHeadPosition(); pos && (nCount < 0 || nSeen < nCount); ++nSeen) {
-        auto* pCorner = AsCorner(pCorners->GetNextRecord(pos));
-        if (!pCorner)
-            continue;
-        const double v = value(*pCorner);
-        extreme = bSmallest ? std::min(extreme, v) : std::max(extreme, v);
-    }
+    ForEachCorner(
+        pCorners,
+        [&](CHjorneSpenning& rCorner) {
+            const double v = value(rCorner);
+            extreme = bSmallest ? std::min(extreme, v) : std::max(extreme, v);
+        },
+        nCount);
     return extreme;
 }
 
@@ -190,9 +211,10 @@ void CStlProfil::ComputeSectionValues()
 
 double CStlProfil::GetMaxThickness()
 {
+    const SShape& shape = GetShape();
     double t = 0.0;
-    for (const int nFieldId : GetShape().walls)
-        t = std::max(t, Field(nFieldId));
+    for (const int nFieldId : shape.walls)
+        t = std::max(t, Field(shape, nFieldId));
     return t;
 }
 
@@ -207,10 +229,10 @@ double CStlProfil::GetSecondMoment(int nAxis, int nClass, CStalKapTverrResult* p
     if (nClass == 4 && fields.bEffectiveSection)
         return ResultValue(pResult, nAxis == axisY || nAxis == axisU ? R::fldIy : R::fldIz);
     switch (nAxis) {
-    case axisY: return Field(fields.nIy);
-    case axisZ: return Field(fields.nIz);
-    case axisU: return Field(fields.nIu);
-    case axisV: return Field(fields.nIv);
+    case axisY: return Field(fields, fields.nIy);
+    case axisZ: return Field(fields, fields.nIz);
+    case axisU: return Field(fields, fields.nIu);
+    case axisV: return Field(fields, fields.nIv);
     default: return 0.0;
     }
 }
@@ -221,7 +243,7 @@ double CStlProfil::GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult*
     switch (nClass) {
     case 1:
     case 2:
-        return nAxis == axisY ? Field(shape.nWpy) : nAxis == axisZ ? Field(shape.nWpz) : 0.0;
+        return nAxis == axisY ? Field(shape, shape.nWpy) : nAxis == axisZ ? Field(shape, shape.nWpz) : 0.0;
     case 3:
         return ElasticModulus(nAxis);
     case 4:
@@ -269,7 +291,7 @@ double CStlProfil::GetArea(int nClass, CStalKapTverrResult* pResult)
     const SShape& fields = GetShape();
     if (nClass == 4 && fields.bEffectiveSection)
         return ResultValue(pResult, R::fldArea);
-    return Field(fields.nArea);
+    return Field(fields, fields.nArea);
 }
 
 BOOL CStlProfil::GetMajorAxis(int& rAxis)
@@ -296,12 +318,12 @@ double CStlProfil::GetFibreDistance(int nAxis)
 {
     const SShape& shape = GetShape();
     if (nAxis == axisY)
-        return shape.nFibreY != kNoField ? Field(shape.nFibreY) : Field(shape.nHeight) / 2.0;
+        return shape.nFibreY != kNoField ? Field(shape, shape.nFibreY) : Field(shape, shape.nHeight) / 2.0;
     if (nAxis != axisZ)
         return 0.0;
     if (shape.nFibreZ != kNoField)
-        return Field(shape.nFibreZ);
-    return std::max(Field(shape.widths[0]), Field(shape.widths[1])) / 2.0;
+        return Field(shape, shape.nFibreZ);
+    return std::max(Field(shape, shape.widths[0]), Field(shape, shape.widths[1])) / 2.0;
 }
 
 BOOL CStlProfil::IsSymmetricForAxis(int nAxis)
@@ -313,7 +335,7 @@ BOOL CStlProfil::HasPlasticModuli(CQvRecord* pForce)
 {
     const SShape& shape = GetShape();
     switch (shape.nPlastic) {
-    case plasticWhenGiven: return Field(shape.nWpy) > kZero && Field(shape.nWpz) > kZero ? TRUE : FALSE;
+    case plasticWhenGiven: return Field(shape, shape.nWpy) > kZero && Field(shape, shape.nWpz) > kZero ? TRUE : FALSE;
     case plasticNever: return FALSE;
     default: return TRUE;
     }
@@ -324,8 +346,9 @@ BOOL CStlProfil::GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness
     const SShape& shape = GetShape();
     if (shape.nWeb == kNoField)
         return FALSE;
-    const double tw = Field(shape.nWeb);
-    const double hw = Field(shape.nHeight) - Field(shape.webFlanges[0]) - Field(shape.webFlanges[1]);
+    const double tw = Field(shape, shape.nWeb);
+    const double hw =
+        Field(shape, shape.nHeight) - Field(shape, shape.webFlanges[0]) - Field(shape, shape.webFlanges[1]);
     rWebArea = tw * hw;
     // Without a web thickness the web counts as infinitely slender.
     rSlenderness = tw > kZero ? hw / tw : double(kNotComputed);
@@ -618,7 +641,7 @@ double CStlProfil::GetShearStressZ(CQvRecord* pForce, CStalKapTverrResult* pResu
 // ---- Corner stresses ----
 
 BOOL CStlProfil::WriteCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pResult, CQvRecordList* pCorners,
-                                     int nClass)
+                                     int nClass, std::span<CHjorneSpenning* const>* pWritten)
 {
     if (!pCorners)
         return FALSE;
@@ -649,6 +672,8 @@ BOOL CStlProfil::WriteCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pRe
             corners.push_back(pCorner);
         }
     }
+    if (pWritten)
+        *pWritten = corners;
     // A profile without corners cannot be checked.
     if (nCount <= 0)
         return FALSE;
@@ -738,10 +763,12 @@ BOOL CStlProfil::ComponentUtilisations(CQvRecord* pForce, CStalKapTverrResult* p
         };
         std::array<double, std::size(components)> maxima;
         maxima.fill(bCorners ? -kNotComputed : kNoStress);
-        for (POSITION pos = bCorners ? pCorners->GetHeadPosition() : nullptr; pos;)
-            if (auto* pCorner = AsCorner(pCorners->GetNextRecord(pos)))
-                for (std::size_t i = 0; i < maxima.size(); ++i)
-                    maxima[i] = std::max(maxima[i], std::fabs(pCorner->Component(components[i].nCornerField)));
+        ForEachCorner(bCorners ? pCorners : nullptr, [&](const CHjorneSpenning& rCorner) {
+            const CHjorneSpenning::ComponentValues values = rCorner.GetComponents();
+            for (std::size_t i = 0; i < maxima.size(); ++i)
+                maxima[i] = std::max(
+                    maxima[i], std::fabs(values[std::size_t(components[i].nCornerField - CHjorneSpenning::fldSigmaN)]));
+        });
         // Fields 2-6 in one write, then the torsion.
         std::array<double, 5> ratios;
         for (std::size_t i = 0; i < ratios.size(); ++i)
@@ -1223,15 +1250,61 @@ double CStlProfil::FlexuralTorsionalForce(double dNt, double dNb, double dZ0, do
 
 CStlProfil::CCornerIndexScope::CCornerIndexScope(CQvRecordList* pCorners) : m_pOuter(t_pCornerIndex)
 {
+    Index(pCorners);
+}
+
+CStlProfil::CCornerIndexScope::CCornerIndexScope(CQvRecordList* pCorners, std::span<CHjorneSpenning* const> records)
+    : m_pOuter(t_pCornerIndex)
+{
+    if (!pCorners || records.size() != std::size_t(pCorners->GetCount())
+        || records.size() > std::size_t(kMaxCorners)) {
+        Index(pCorners);
+        return;
+    }
+    m_pCorners = pCorners;
+    m_nCount = int(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i)
+        m_corners[i] = records[i];
+    t_pCornerIndex = this;
+}
+
+void CStlProfil::CCornerIndexScope::Index(CQvRecordList* pCorners)
+{
+    // A list that an outer scope indexes has kept its records since: its
+    // index is taken over.
+    if (const CCornerIndexScope* pIndexed = Innermost(pCorners)) {
+        m_pCorners = pCorners;
+        m_nCount = pIndexed->m_nCount;
+        for (int i = 0; i < m_nCount; ++i)
+            m_corners[std::size_t(i)] = pIndexed->m_corners[std::size_t(i)];
+        t_pCornerIndex = this;
+        return;
+    }
     const int nCount = pCorners ? pCorners->GetCount() : 0;
     if (nCount > kMaxCorners)
         return;
     m_pCorners = pCorners;
-    m_nCount = nCount;
     int i = 0;
     for (POSITION pos = pCorners ? pCorners->GetHeadPosition() : nullptr; pos && i < nCount; ++i)
         m_corners[std::size_t(i)] = AsCorner(pCorners->GetNextRecord(pos));
+    // GetAt finds none beyond the records there are.
+    m_nCount = i;
     t_pCornerIndex = this;
+}
+
+const CStlProfil::CCornerIndexScope* CStlProfil::CCornerIndexScope::Innermost(CQvRecordList* pCorners)
+{
+    for (const CCornerIndexScope* pScope = t_pCornerIndex; pScope && pCorners; pScope = pScope->m_pOuter)
+        if (pScope->m_pCorners == pCorners)
+            return pScope;
+    return nullptr;
+}
+
+std::span<CHjorneSpenning* const> CStlProfil::CCornerIndexScope::Indexed(CQvRecordList* pCorners)
+{
+    const CCornerIndexScope* pScope = Innermost(pCorners);
+    return pScope ? std::span<CHjorneSpenning* const>(pScope->m_corners.data(), std::size_t(pScope->m_nCount))
+                  : std::span<CHjorneSpenning* const>();
 }
 
 CStlProfil::CCornerIndexScope::~CCornerIndexScope()
@@ -1242,14 +1315,12 @@ CStlProfil::CCornerIndexScope::~CCornerIndexScope()
 
 BOOL CStlProfil::CCornerIndexScope::Find(CQvRecordList* pCorners, int nCorner, CHjorneSpenning*& rCorner)
 {
-    for (const CCornerIndexScope* pScope = t_pCornerIndex; pScope; pScope = pScope->m_pOuter) {
-        if (!pCorners || pScope->m_pCorners != pCorners)
-            continue;
-        // GetAt's answer: none outside the list.
-        rCorner = nCorner >= 0 && nCorner < pScope->m_nCount ? pScope->m_corners[std::size_t(nCorner)] : nullptr;
-        return TRUE;
-    }
-    return FALSE;
+    const CCornerIndexScope* pScope = Innermost(pCorners);
+    if (!pScope)
+        return FALSE;
+    // GetAt's answer: none outside the list.
+    rCorner = nCorner >= 0 && nCorner < pScope->m_nCount ? pScope->m_corners[std::size_t(nCorner)] : nullptr;
+    return TRUE;
 }
 
 double CStlProfil::MinCornerNormalStress(CQvRecordList* pCorners)
@@ -1301,6 +1372,9 @@ double CStlProfil::ForceValue(CQvRecord* pForce, int nFieldId)
 
 CStalKapTverrResult* CStlProfil::PointResultOf(CQvRecord* pForce)
 {
+    // A capacity record of a point links its result in the field itself.
+    if (auto* pCapacity = QvRecordAs<CStaalKapSnittRec>(pForce))
+        return pCapacity->GetPointResult();
     if (!pForce || !pForce->IsPointerField(frcPointResult))
         return nullptr;
     auto* pResult = QvRecordAs<CStalKapTverrResult>(pForce->GetFieldRecord(frcPointResult));
@@ -1596,8 +1670,9 @@ CString CStlProfil::DescribeImpossibleValue()
 
 bool CStlProfil::HasWalls()
 {
-    for (const int nFieldId : GetShape().walls)
-        if (nFieldId != kNoField && !(Field(nFieldId) > kZero))
+    const SShape& shape = GetShape();
+    for (const int nFieldId : shape.walls)
+        if (nFieldId != kNoField && !(Field(shape, nFieldId) > kZero))
             return false;
     return true;
 }
@@ -1645,9 +1720,37 @@ BOOL CStlProfil::PartEndStresses(CQvRecordList* pCorners, std::span<const std::a
     return TRUE;
 }
 
+const float CQvRecord::*CStlProfil::ShapeMember(const SShape& shape, int nFieldId)
+{
+    // The shapes list their fields by rising ids without gaps, as a rule:
+    // the field lies at its distance from the first one.
+    const auto memberIn = [nFieldId](std::span<const SShapeField> fields) -> const float CQvRecord::* {
+        if (fields.empty())
+            return nullptr;
+        const std::size_t i = std::size_t(nFieldId - fields.front().nFieldId);
+        return i < fields.size() && fields[i].nFieldId == nFieldId ? fields[i].pMember : nullptr;
+    };
+    const float CQvRecord::*pMember = memberIn(shape.fields);
+    return pMember ? pMember : memberIn(shape.moreFields);
+}
+
 double CStlProfil::Field(int nFieldId)
 {
-    return nFieldId == kNoField ? 0.0 : double(GetFieldFloat(nFieldId));
+    return nFieldId == kNoField ? 0.0 : Field(GetShape(), nFieldId);
+}
+
+double CStlProfil::Field(const SShape& shape, int nFieldId)
+{
+    if (nFieldId == kNoField)
+        return 0.0;
+    // A field of the shape is read from its member, which is where the
+    // shape registered it; any other through the field table.
+    if (const float CQvRecord::*pMember = ShapeMember(shape, nFieldId)) {
+        const float value = this->*pMember;
+        ASSERT(std::bit_cast<std::uint32_t>(value) == std::bit_cast<std::uint32_t>(GetFieldFloat(nFieldId)));
+        return double(value);
+    }
+    return double(GetFieldFloat(nFieldId));
 }
 
 double CStlProfil::ResultValue(CStalKapTverrResult* pResult, int nFieldId)

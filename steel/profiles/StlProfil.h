@@ -167,8 +167,11 @@ public:
     CString DescribeImpossibleValue() override;
 
     // ---- Corner stresses ----
-    // Rebuilds the corner list of the point result from the forces.
-    BOOL WriteCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pResult, CQvRecordList* pCorners, int nClass);
+    // Rebuilds the corner list of the point result from the forces. With
+    // pWritten, where the list holds its corner records at the end, they
+    // are told in order: valid until the next write of the thread.
+    BOOL WriteCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pResult, CQvRecordList* pCorners, int nClass,
+                             std::span<CHjorneSpenning* const>* pWritten = nullptr);
 
     BOOL IsHotFinished();
 
@@ -243,18 +246,33 @@ public:
     class CCornerIndexScope {
     public:
         explicit CCornerIndexScope(CQvRecordList* pCorners);
+        // The list's records as the caller knows them, in order: taken as
+        // they are where they are as many as the list holds, else the list
+        // is indexed as above.
+        CCornerIndexScope(CQvRecordList* pCorners, std::span<CHjorneSpenning* const> records);
         ~CCornerIndexScope();
         CCornerIndexScope(const CCornerIndexScope&) = delete;
         CCornerIndexScope& operator=(const CCornerIndexScope&) = delete;
 
         // FALSE where no scope indexes the list: rCorner is then not set.
         static BOOL Find(CQvRecordList* pCorners, int nCorner, CHjorneSpenning*& rCorner);
+        // The list's records in order as the innermost scope of the list
+        // indexed them (none where the record is no corner); empty where
+        // no scope indexes the list.
+        static std::span<CHjorneSpenning* const> Indexed(CQvRecordList* pCorners);
+        // Whether a scope indexes the list.
+        static BOOL IsIndexed(CQvRecordList* pCorners) { return Innermost(pCorners) ? TRUE : FALSE; }
 
     private:
+        static const CCornerIndexScope* Innermost(CQvRecordList* pCorners);
+        // Indexes the list by a walk, or as an outer scope of it does.
+        void Index(CQvRecordList* pCorners);
+
         static constexpr int kMaxCorners = 16;
         CQvRecordList* m_pCorners = nullptr;
         int m_nCount = 0;
-        std::array<CHjorneSpenning*, kMaxCorners> m_corners{};
+        // The first m_nCount are set.
+        std::array<CHjorneSpenning*, kMaxCorners> m_corners;
         const CCornerIndexScope* m_pOuter;
     };
     static double MinCornerNormalStress(CQvRecordList* pCorners);
@@ -574,8 +592,13 @@ protected:
     // pairs; FALSE for a part that is not in it.
     static BOOL PartEndStresses(CQvRecordList* pCorners, std::span<const std::array<int, 2>> ends, int nPart,
                                 double& rStressA, double& rStressB);
-    // A float field; 0 for kNoField.
+    // A float field; 0 for kNoField. The same with the shape (GetShape)
+    // that the caller has already asked for.
     double Field(int nFieldId);
+    double Field(const SShape& shape, int nFieldId);
+    // The member of the shape's float field; none for a field the shape
+    // does not list.
+    static const float CQvRecord::*ShapeMember(const SShape& shape, int nFieldId);
     // A field of the point result; 0 without one.
     static double ResultValue(CStalKapTverrResult* pResult, int nFieldId);
 
