@@ -80,6 +80,19 @@ void FetchCombinationRecords(CStalTverrsnitt& rPoint, CTKombSnittRec* pForces, C
                  sizeof(CStaalKapSnittRec), true);
 }
 
+// The points' results of the prepared combination and their summaries lie
+// far apart: all of them are asked for first, so that the walk over the
+// points finds each pair at hand. bIntoResults: the results are written,
+// else the summaries.
+void FetchPointSummaries(const CStatikkStalStavKB::SPrepared& prepared, bool bIntoResults)
+{
+    for (std::size_t i = 0; i < prepared.pointSummaries.size(); ++i)
+        if (CStalKapTverrResult* pSummary = prepared.pointSummaries[i]) {
+            QvFetchObject(prepared.pRecords->points[i].pResult, bIntoResults);
+            QvFetchObject(pSummary, !bIntoResults);
+        }
+}
+
 } // namespace
 
 CStalKapStavResult* CStatikkStalStavKB::GetSummary() const
@@ -370,6 +383,7 @@ void CStatikkStalStavKB::FoldResults(const SPrepared& prepared)
     if (!pSummary)
         return;
     const CStalStavQvElem::SPreparedCombination& records = *prepared.pRecords;
+    FetchPointSummaries(prepared, false);
     FoldMember(*pSummary, *records.pResult, records.pCapacity, prepared.pCombination);
     for (std::size_t i = 0; i < prepared.pointSummaries.size(); ++i)
         if (prepared.pointSummaries[i])
@@ -453,6 +467,7 @@ void CStatikkStalStavKB::StoreSummary(const SPrepared& prepared)
     if (!pSummary)
         return;
     const CStalStavQvElem::SPreparedCombination& records = *prepared.pRecords;
+    FetchPointSummaries(prepared, true);
     // The result keeps its own link to its capacity record.
     CopyFieldRange(*records.pResult, *pSummary, R::fldCurveY, R::fldThetaCr);
     if (m_fBetaMy != FLT_MAX && m_fBetaMz != FLT_MAX) {
