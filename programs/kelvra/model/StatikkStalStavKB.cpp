@@ -80,19 +80,6 @@ void FetchCombinationRecords(CStalTverrsnitt& rPoint, CTKombSnittRec* pForces, C
                  sizeof(CStaalKapSnittRec), true);
 }
 
-// The points' results of the prepared combination and their summaries lie
-// far apart: all of them are asked for first, so that the walk over the
-// points finds each pair at hand. bIntoResults: the results are written,
-// else the summaries.
-void FetchPointSummaries(const CStatikkStalStavKB::SPrepared& prepared, bool bIntoResults)
-{
-    for (std::size_t i = 0; i < prepared.pointSummaries.size(); ++i)
-        if (CStalKapTverrResult* pSummary = prepared.pointSummaries[i]) {
-            QvFetchObject(prepared.pRecords->points[i].pResult, bIntoResults);
-            QvFetchObject(pSummary, !bIntoResults);
-        }
-}
-
 } // namespace
 
 CStalKapStavResult* CStatikkStalStavKB::GetSummary() const
@@ -362,6 +349,10 @@ BOOL CStatikkStalStavKB::ResetSummary()
         pSummary->SetThetaCrNotComputed();
     }
     m_bNoTemperatureFolded = true;
+    // The summaries of the points laid out for the pass lie far apart: all
+    // of them are asked for first, so that the walk finds each at hand.
+    for (const SPointStatics& point : m_passPoints)
+        QvFetchObject(point.pSummary, true);
     // Every point's summary, of the points laid out for the pass as long as
     // they are the member's.
     CVuraDeelkStavElem* pMember = GetMember();
@@ -375,6 +366,15 @@ BOOL CStatikkStalStavKB::ResetSummary()
             point.pStatics->ResetSummary();
     }
     return TRUE;
+}
+
+void CStatikkStalStavKB::FetchPointSummaries(const SPrepared& prepared, bool bIntoResults)
+{
+    for (std::size_t i = 0; i < prepared.pointSummaries.size(); ++i)
+        if (CStalKapTverrResult* pSummary = prepared.pointSummaries[i]) {
+            QvFetchObject(prepared.pRecords->points[i].pResult, bIntoResults);
+            QvFetchObject(pSummary, !bIntoResults);
+        }
 }
 
 void CStatikkStalStavKB::FoldResults(const SPrepared& prepared)
