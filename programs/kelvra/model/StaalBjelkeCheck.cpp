@@ -417,7 +417,15 @@ BOOL CStaalBjelkeQvRec::CheckMembers(const std::vector<CStavQvElem*>& members, C
 
 BOOL CStaalBjelkeQvRec::ResetMemberSummaries()
 {
-    return ForEachMemberStatics([](CStatikkStalStavKB& statics) { return statics.ResetSummary(); });
+    const std::vector<CStatikkStalStavKB*> statics = MemberStatics();
+    for (std::size_t m = 0; m < statics.size(); ++m) {
+        // The next member's summaries come in while this one's are reset.
+        if (m + 1 < statics.size() && statics[m + 1])
+            statics[m + 1]->FetchPointSummariesToReset();
+        if (!statics[m] || !statics[m]->ResetSummary())
+            return FALSE;
+    }
+    return TRUE;
 }
 
 void CStaalBjelkeQvRec::StoreMemberSummaries()

@@ -335,6 +335,12 @@ BOOL CStatikkStalStavKB::LinkPointCapacities(CVuraDeelkStavElem& rMember, CKombQ
 
 // ---- The summary ----
 
+void CStatikkStalStavKB::FetchPointSummariesToReset() const
+{
+    for (const SPointStatics& point : m_passPoints)
+        QvFetchObject(point.pSummary, true);
+}
+
 BOOL CStatikkStalStavKB::ResetSummary()
 {
     m_fBetaMy = FLT_MAX;
@@ -349,10 +355,7 @@ BOOL CStatikkStalStavKB::ResetSummary()
         pSummary->SetThetaCrNotComputed();
     }
     m_bNoTemperatureFolded = true;
-    // The summaries of the points laid out for the pass lie far apart: all
-    // of them are asked for first, so that the walk finds each at hand.
-    for (const SPointStatics& point : m_passPoints)
-        QvFetchObject(point.pSummary, true);
+    FetchPointSummariesToReset();
     // Every point's summary, of the points laid out for the pass as long as
     // they are the member's.
     CVuraDeelkStavElem* pMember = GetMember();

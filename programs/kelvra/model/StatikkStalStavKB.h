@@ -105,6 +105,9 @@ public:
     // of a fold (bIntoResults false: the summaries are written) or a store
     // (the results are written).
     static void FetchPointSummaries(const SPrepared& prepared, bool bIntoResults);
+    // The summaries of the points laid out for the pass, which the reset
+    // writes, asked for likewise.
+    void FetchPointSummariesToReset() const;
     BOOL CollectResults();
     void StoreSummary(const SPrepared& prepared);
 
