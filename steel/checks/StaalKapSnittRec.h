@@ -33,6 +33,11 @@ public:
     // be resolved (GetPointResult resolves it).
     CQvRecord* StoredPointResult() const { return m_pointResult.m_pRecord; }
     CStaalKapStavRec* GetMemberCapacity();
+    // The section forces as the record holds them (the members registered
+    // for fields fldN, fldMz and fldMy).
+    float GetN() const { return m_fN; }
+    float GetMz() const { return m_fMz; }
+    float GetMy() const { return m_fMy; }
 
     void DoFieldExchange(CQvDataExchange* pDX) override;
     CQvRecord* ResolvePointer(int nFieldId, int nStoredIndex) override;

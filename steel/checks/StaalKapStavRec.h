@@ -24,15 +24,17 @@ public:
     static constexpr int kRecordType = 781;
 
     CStalKapStavResult* GetMemberResult();
-    float GetBetaMy() { return GetFieldFloat(fldBetaMy); }
-    float GetBetaMz() { return GetFieldFloat(fldBetaMz); }
+    // The fields' values as the record holds them (the members registered
+    // for the fields).
+    float GetBetaMy() const { return m_fBetaMy; }
+    float GetBetaMz() const { return m_fBetaMz; }
     // Through the validated setter; answers whether the value was taken.
     BOOL SetBetaMy(float value);
     BOOL SetBetaMz(float value);
-    float GetC1() { return GetFieldFloat(fldC1); }
-    float GetC2() { return GetFieldFloat(fldC2); }
-    float GetC3() { return GetFieldFloat(fldC3); }
-    float GetZg() { return GetFieldFloat(fldZg); }
+    float GetC1() const { return m_fC1; }
+    float GetC2() const { return m_fC2; }
+    float GetC3() const { return m_fC3; }
+    float GetZg() const { return m_fZg; }
 
     void DoFieldExchange(CQvDataExchange* pDX) override;
     CQvRecord* ResolvePointer(int nFieldId, int nStoredIndex) override;

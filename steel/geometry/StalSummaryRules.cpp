@@ -4,16 +4,22 @@
 #include "framework/records/QvRecord.h"
 #include "framework/records/QvRecordInfo.h"
 #include "statics/matrix/NearlyEqual.h"
+#include "steel/checks/RecordFieldReads.h"
 
 #include <array>
 #include <span>
 
 namespace StalSummary {
 
+// The values are read through the members of the records' fields
+// (RecordFieldReads), the writes go through the typed setters.
+using RecordFieldReads::Float;
+using RecordFieldReads::Int;
+
 bool TakeOver(CQvRecord& rSummary, CQvRecord& rResult, int nFieldId)
 {
-    const float value = rResult.GetFieldFloat(nFieldId);
-    if (!IsWithinLimit(rSummary.GetFieldFloat(nFieldId), value))
+    const float value = Float(rResult, nFieldId);
+    if (!IsWithinLimit(Float(rSummary, nFieldId), value))
         return false;
     rSummary.SetFieldFloat(value, nFieldId);
     return true;
@@ -21,24 +27,26 @@ bool TakeOver(CQvRecord& rSummary, CQvRecord& rResult, int nFieldId)
 
 void TakeLargerFloat(CQvRecord& rSummary, CQvRecord& rResult, int nFieldId)
 {
-    if (rResult.GetFieldFloat(nFieldId) >= rSummary.GetFieldFloat(nFieldId))
-        rSummary.SetFieldFloat(rResult.GetFieldFloat(nFieldId), nFieldId);
+    const float value = Float(rResult, nFieldId);
+    if (value >= Float(rSummary, nFieldId))
+        rSummary.SetFieldFloat(value, nFieldId);
 }
 
 void TakeLargerInt(CQvRecord& rSummary, CQvRecord& rResult, int nFieldId)
 {
-    if (rResult.GetFieldInt(nFieldId) >= rSummary.GetFieldInt(nFieldId))
-        rSummary.SetFieldInt(rResult.GetFieldInt(nFieldId), nFieldId);
+    const int value = Int(rResult, nFieldId);
+    if (value >= Int(rSummary, nFieldId))
+        rSummary.SetFieldInt(value, nFieldId);
 }
 
 void CopyField(CQvRecord& rTo, CQvRecord& rFrom, int nFieldId)
 {
     switch (rFrom.GetFieldType(nFieldId)) {
     case QVT_INT:
-        rTo.SetFieldInt(rFrom.GetFieldInt(nFieldId), nFieldId);
+        rTo.SetFieldInt(Int(rFrom, nFieldId), nFieldId);
         break;
     case QVT_FLOAT:
-        rTo.SetFieldFloat(rFrom.GetFieldFloat(nFieldId), nFieldId);
+        rTo.SetFieldFloat(Float(rFrom, nFieldId), nFieldId);
         break;
     case QVT_STRING:
         rTo.SetFieldString(rFrom.GetFieldString(nFieldId), nFieldId);
@@ -62,7 +70,8 @@ constexpr int kMaxBlock = 64;
 template <class Block, class Other>
 void ForEachFloatRun(CQvRecord& rRecord, int nFirst, int nLast, Block block, Other other)
 {
-    const auto isFloat = [&](int nFieldId) { return rRecord.GetFieldType(nFieldId) == QVT_FLOAT; };
+    const RecordFieldReads::CFloatFieldSet floats(rRecord);
+    const auto isFloat = [&](int nFieldId) { return floats.Contains(nFieldId); };
     for (int nFieldId = nFirst; nFieldId <= nLast;) {
         if (!isFloat(nFieldId)) {
             other(nFieldId++);

@@ -9,6 +9,7 @@
 #include "statics/model/TekKjoringRec.h"
 #include "statics/model/results/ResultLists.h"
 #include "statics/model/results/TKombSnittRec.h"
+#include "steel/checks/RecordFieldReads.h"
 #include "steel/checks/StaalKapSnittRec.h"
 #include "steel/checks/StalKapTverrResult.h"
 #include "steel/member/StalTverrsnitt.h"
@@ -263,7 +264,7 @@ void CStatikkStalTverrKB::FoldInto(CStalKapTverrResult& S, CStalKapTverrResult& 
         CopyFieldRange(S, r, R::fldNv, R::fldBeta);
     }
     TakeLargerFloat(S, r, R::fldVonMises);
-    if (r.GetFieldInt(R::fldClass) > S.GetFieldInt(R::fldClass)) {
+    if (RecordFieldReads::Int(r, R::fldClass) > RecordFieldReads::Int(S, R::fldClass)) {
         CopyField(S, r, R::fldClass);
         CopyFieldRange(S, r, R::fldArea, R::fldShiftZ);
     }

@@ -6,6 +6,7 @@
 #include "platform/core/String.h"
 #include "resources/framework_resourcesIds.h"
 #include "steel/checks/NotComputed.h"
+#include "steel/checks/RecordFieldReads.h"
 #include "steel/checks/StaalKapSnittRec.h"
 #include "steel/checks/StaalKapStavRec.h"
 #include "steel/checks/StaalMatQvRec.h"
@@ -23,6 +24,7 @@
 #include <cfloat>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -80,6 +82,14 @@ struct CStalStavQvElem::SCheck {
     } lt;
     double utnS = 0, vonMises = 0, shear = 0;
     int nWeb = 0;
+    // The shape terms of the interaction factors about y and z (W of the
+    // member's class, at most 3, over Wel, less 1) of the geometry of the
+    // points checked last: the profile's own moduli, which the points of
+    // one geometry share.
+    struct SShapeTerms {
+        CStalGeomQvRec* pGeometry = nullptr;
+        std::optional<double> y, z;
+    } shape;
 };
 
 bool CStalStavQvElem::IsHotFire(CStaalMatQvRec* pSteel)
@@ -191,8 +201,7 @@ double CStalStavQvElem::CriticalMoment(SCheck& rCheck, double dLength)
     // The sign of the moment at the middle point decides the side of the
     // shear centre.
     const CStaalKapSnittRec* pMiddle = rCheck.points[rCheck.points.size() / 2].pForces;
-    const bool bPositive = const_cast<CStaalKapSnittRec*>(pMiddle)->GetFieldFloat(
-                               nAxis == CStlProfil::axisY ? CStaalKapSnittRec::fldMy : CStaalKapSnittRec::fldMz) > 0.0f;
+    const bool bPositive = (nAxis == CStlProfil::axisY ? pMiddle->GetMy() : pMiddle->GetMz()) > 0.0f;
     CStaalKapStavRec* c = rCheck.pCapacity;
     const CStalBuckling::SCriticalMoment m{c->GetC1(),
                                            c->GetC2(),
@@ -314,11 +323,11 @@ bool CStalStavQvElem::RunMemberCheck(SCheck& rCheck, BOOL& rPassed)
         const int nClass = point.pPoint->SectionClassOf(point.pForces, point.pResult, FALSE, point.section);
         point.nDesignClass = nClass;
         if (point.section.pGeometry)
-            nStored = std::max(nStored, point.pResult->GetSectionClass());
+            nStored = std::max(nStored, RecordFieldReads::Int(*point.pResult, P::fldClass));
         rCheck.nClass = std::max(rCheck.nClass, nClass);
         if (nClass == 4 && !(point.section.pGeometry && point.section.pGeometry->UsesCornerPoints()))
             bClass4Allowed = false;
-        rCheck.bCompressed = rCheck.bCompressed || point.pForces->GetFieldFloat(CStaalKapSnittRec::fldN) < -kSteelZero;
+        rCheck.bCompressed = rCheck.bCompressed || point.pForces->GetN() < -kSteelZero;
     }
     pResult->SetFieldInt(nStored, MR::fldClass);
     if (rCheck.nClass < 1)
@@ -405,8 +414,7 @@ bool CStalStavQvElem::LateralMomentApplies(const std::vector<SCheckPoint>& point
     const bool bY = nAxis == CStlProfil::axisY;
     bool bMoment = false, bCompressed = false;
     for (const SCheckPoint& point : points) {
-        bMoment = bMoment || std::fabs(point.pForces->GetFieldFloat(bY ? CStaalKapSnittRec::fldMy
-                                                                       : CStaalKapSnittRec::fldMz)) > kSteelZero;
+        bMoment = bMoment || std::fabs(bY ? point.pForces->GetMy() : point.pForces->GetMz()) > kSteelZero;
         if (CStalGeomQvRec* pOwn = bCompressed ? nullptr : point.section.pGeometry) {
             CQvRecordList* pCorners = point.pResult->GetCornerList();
             bCompressed = (bY ? pOwn->MinCornerStressNy(pCorners) : pOwn->MinCornerStressNz(pCorners)) < -kSteelZero;
@@ -427,21 +435,30 @@ bool CStalStavQvElem::CheckPoint(SCheck& rCheck, const SCheckPoint& point)
     if (!pOwn || !(fd > kSteelZero))
         return false;
     constexpr int Y = CStlProfil::axisY, Z = CStlProfil::axisZ;
-    const double n = pResult->Value(P::fldN), my = pResult->Value(P::fldMy), mz = pResult->Value(P::fldMz);
-    const double N = pForces->GetFieldFloat(CStaalKapSnittRec::fldN);
+    // The point result's values read through the members of its fields.
+    const auto value = [pResult](int nFieldId) { return double(RecordFieldReads::Float(*pResult, nFieldId)); };
+    const double n = value(P::fldN), my = value(P::fldMy), mz = value(P::fldMz);
+    const double N = pForces->GetN();
     // The resistances of the section check's own class, so that the
     // capacities shown are those the utilisations divide by.
+    // Worked out where a governing value takes them.
     const int nClass = point.nDesignClass;
-    const double NplRd = 1000.0 * pOwn->GetArea(nClass, pResult) * fd;
-    const double MyRd = 1000.0 * pOwn->GetSectionModulus(Y, nClass, pResult) * fd;
-    const double MzRd = 1000.0 * pOwn->GetSectionModulus(Z, nClass, pResult) * fd;
+    const auto NplRd = [&] { return 1000.0 * pOwn->GetArea(nClass, pResult) * fd; };
+    const auto MyRd = [&] { return 1000.0 * pOwn->GetSectionModulus(Y, nClass, pResult) * fd; };
+    const auto MzRd = [&] { return 1000.0 * pOwn->GetSectionModulus(Z, nClass, pResult) * fd; };
     CQvRecordList* pCorners = pResult->GetCornerList();
 
     CStaalKapStavRec* c = rCheck.pCapacity;
     const int nW = std::min(rCheck.nClass, 3);
+    if (rCheck.shape.pGeometry != pOwn)
+        rCheck.shape = {pOwn, std::nullopt, std::nullopt};
     const auto shapeTerm = [&](int nAxis) {
-        const double Wel = pOwn->GetSectionModulus(nAxis, 3, pResult);
-        return Wel > kSteelZero ? std::max(0.0, pOwn->GetSectionModulus(nAxis, nW, pResult) / Wel - 1.0) : 0.0;
+        std::optional<double>& rTerm = nAxis == Y ? rCheck.shape.y : rCheck.shape.z;
+        if (!rTerm) {
+            const double Wel = pOwn->GetSectionModulus(nAxis, 3, pResult);
+            rTerm = Wel > kSteelZero ? std::max(0.0, pOwn->GetSectionModulus(nAxis, nW, pResult) / Wel - 1.0) : 0.0;
+        }
+        return *rTerm;
     };
     double muY = 0.0, muZ = 0.0, muLT = FLT_MAX;
     double ky = 1.0, kz = 1.0, kLT = 1.0;
@@ -488,15 +505,15 @@ bool CStalStavQvElem::CheckPoint(SCheck& rCheck, const SCheckPoint& point)
 
     const bool bFirst = std::exchange(rCheck.bFirstPoint, false);
     if (bFirst || utnY > rCheck.y.utn)
-        rCheck.y = {utnY, n / rCheck.chiY, muY, ky, rCheck.chiY * NplRd};
+        rCheck.y = {utnY, n / rCheck.chiY, muY, ky, rCheck.chiY * NplRd()};
     if (bFirst || utnZ > rCheck.z.utn)
-        rCheck.z = {utnZ, n / rCheck.chiZEff, muZ, kz, rCheck.chiZEff * NplRd};
+        rCheck.z = {utnZ, n / rCheck.chiZEff, muZ, kz, rCheck.chiZEff * NplRd()};
     if (bFirst || utnLT > rCheck.lt.utn)
-        rCheck.lt = {utnLT, rCheck.chiLT * (bLtY ? MyRd : MzRd), muLT, kLT};
-    const double utnS = pResult->Value(P::fldUtnS);
-    const int nWeb = pResult->GetFieldInt(P::fldWebBuckling);
+        rCheck.lt = {utnLT, rCheck.chiLT * (bLtY ? MyRd() : MzRd()), muLT, kLT};
+    const double utnS = value(P::fldUtnS);
+    const int nWeb = RecordFieldReads::Int(*pResult, P::fldWebBuckling);
     rCheck.utnS = std::max(rCheck.utnS, utnS);
-    rCheck.vonMises = std::max(rCheck.vonMises, pResult->Value(P::fldVonMises));
+    rCheck.vonMises = std::max(rCheck.vonMises, value(P::fldVonMises));
     rCheck.shear = std::max(rCheck.shear, shear);
     rCheck.nWeb = std::max(rCheck.nWeb, nWeb);
     if (std::max({utnY, utnZ, utnS, shear, utnLT}) > 1.0 || nWeb == 2)

@@ -323,8 +323,12 @@ BOOL CStaalBjelkeQvRec::MergeKombResults(CKombQvRec* pCombination, const CBeamPo
     }
     m_bProfileChanged = m_bProfileChanged || bChanged;
     if (bFilled && !m_bProfileChanged)
-        for (std::size_t m = 0; m < statics.size(); ++m)
+        for (std::size_t m = 0; m < statics.size(); ++m) {
+            // The next member's records come in while this one folds.
+            if (m + 1 < statics.size())
+                CStatikkStalStavKB::FetchPointSummaries(*m_prepared[m + 1], false);
             statics[m]->FoldResults(*m_prepared[m]);
+        }
     return bBase && bFilled && bChecked;
 }
 
@@ -413,13 +417,25 @@ BOOL CStaalBjelkeQvRec::CheckMembers(const std::vector<CStavQvElem*>& members, C
 
 BOOL CStaalBjelkeQvRec::ResetMemberSummaries()
 {
-    return ForEachMemberStatics([](CStatikkStalStavKB& statics) { return statics.ResetSummary(); });
+    const std::vector<CStatikkStalStavKB*> statics = MemberStatics();
+    for (std::size_t m = 0; m < statics.size(); ++m) {
+        // The next member's summaries come in while this one's are reset.
+        if (m + 1 < statics.size() && statics[m + 1])
+            statics[m + 1]->FetchPointSummariesToReset();
+        if (!statics[m] || !statics[m]->ResetSummary())
+            return FALSE;
+    }
+    return TRUE;
 }
 
 void CStaalBjelkeQvRec::StoreMemberSummaries()
 {
-    for (std::size_t m = 0; m < m_prepared.size(); ++m)
+    for (std::size_t m = 0; m < m_prepared.size(); ++m) {
+        // The next member's records come in while this one's are stored.
+        if (m + 1 < m_prepared.size())
+            CStatikkStalStavKB::FetchPointSummaries(*m_prepared[m + 1], true);
         m_scratchStatics[m]->StoreSummary(*m_prepared[m]);
+    }
 }
 
 BOOL CStaalBjelkeQvRec::FillCapacitiesFromCombinations()

@@ -335,6 +335,12 @@ BOOL CStatikkStalStavKB::LinkPointCapacities(CVuraDeelkStavElem& rMember, CKombQ
 
 // ---- The summary ----
 
+void CStatikkStalStavKB::FetchPointSummariesToReset() const
+{
+    for (const SPointStatics& point : m_passPoints)
+        QvFetchObject(point.pSummary, true);
+}
+
 BOOL CStatikkStalStavKB::ResetSummary()
 {
     m_fBetaMy = FLT_MAX;
@@ -349,6 +355,7 @@ BOOL CStatikkStalStavKB::ResetSummary()
         pSummary->SetThetaCrNotComputed();
     }
     m_bNoTemperatureFolded = true;
+    FetchPointSummariesToReset();
     // Every point's summary, of the points laid out for the pass as long as
     // they are the member's.
     CVuraDeelkStavElem* pMember = GetMember();
@@ -364,12 +371,22 @@ BOOL CStatikkStalStavKB::ResetSummary()
     return TRUE;
 }
 
+void CStatikkStalStavKB::FetchPointSummaries(const SPrepared& prepared, bool bIntoResults)
+{
+    for (std::size_t i = 0; i < prepared.pointSummaries.size(); ++i)
+        if (CStalKapTverrResult* pSummary = prepared.pointSummaries[i]) {
+            QvFetchObject(prepared.pRecords->points[i].pResult, bIntoResults);
+            QvFetchObject(pSummary, !bIntoResults);
+        }
+}
+
 void CStatikkStalStavKB::FoldResults(const SPrepared& prepared)
 {
     CStalKapStavResult* pSummary = GetSummary();
     if (!pSummary)
         return;
     const CStalStavQvElem::SPreparedCombination& records = *prepared.pRecords;
+    FetchPointSummaries(prepared, false);
     FoldMember(*pSummary, *records.pResult, records.pCapacity, prepared.pCombination);
     for (std::size_t i = 0; i < prepared.pointSummaries.size(); ++i)
         if (prepared.pointSummaries[i])
@@ -453,6 +470,7 @@ void CStatikkStalStavKB::StoreSummary(const SPrepared& prepared)
     if (!pSummary)
         return;
     const CStalStavQvElem::SPreparedCombination& records = *prepared.pRecords;
+    FetchPointSummaries(prepared, true);
     // The result keeps its own link to its capacity record.
     CopyFieldRange(*records.pResult, *pSummary, R::fldCurveY, R::fldThetaCr);
     if (m_fBetaMy != FLT_MAX && m_fBetaMz != FLT_MAX) {

@@ -100,6 +100,14 @@ public:
     // over every combination, stored into the combination's results.
     BOOL ResetSummary();
     void FoldResults(const SPrepared& prepared);
+    // The points' results of the prepared combination and their summaries
+    // lie far apart: all of them asked for without waiting for them, ahead
+    // of a fold (bIntoResults false: the summaries are written) or a store
+    // (the results are written).
+    static void FetchPointSummaries(const SPrepared& prepared, bool bIntoResults);
+    // The summaries of the points laid out for the pass, which the reset
+    // writes, asked for likewise.
+    void FetchPointSummariesToReset() const;
     BOOL CollectResults();
     void StoreSummary(const SPrepared& prepared);
 
