@@ -77,7 +77,15 @@ public:
         return bHeld ? m_capacity.m_pRecord : GetFieldRecord(fldCapacity);
     }
     CQvRecordList* GetCornerList() const { return m_pCorners; }
-    int GetSectionClass() { return GetFieldInt(fldClass); }
+    // The fields the member check and the fold read of every point and
+    // alternative, as the record holds them.
+    int GetSectionClass() const { return m_nClass; }
+    float GetN() const { return m_fN; }
+    float GetMy() const { return m_fMy; }
+    float GetMz() const { return m_fMz; }
+    float GetUtnS() const { return m_fUtnS; }
+    float GetVonMises() const { return m_fVonMises; }
+    int GetWebBuckling() const { return m_nWebBuckling; }
     double Value(int nFieldId) { return GetFieldFloat(nFieldId); }
 
     // A result kept from an earlier pass of a design cycle goes back on its

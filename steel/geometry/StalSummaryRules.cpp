@@ -4,22 +4,16 @@
 #include "framework/records/QvRecord.h"
 #include "framework/records/QvRecordInfo.h"
 #include "statics/matrix/NearlyEqual.h"
-#include "steel/checks/RecordFieldReads.h"
 
 #include <array>
 #include <span>
 
 namespace StalSummary {
 
-// The values are read through the members of the records' fields
-// (RecordFieldReads), the writes go through the typed setters.
-using RecordFieldReads::Float;
-using RecordFieldReads::Int;
-
 bool TakeOver(CQvRecord& rSummary, CQvRecord& rResult, int nFieldId)
 {
-    const float value = Float(rResult, nFieldId);
-    if (!IsWithinLimit(Float(rSummary, nFieldId), value))
+    const float value = rResult.GetFieldFloat(nFieldId);
+    if (!IsWithinLimit(rSummary.GetFieldFloat(nFieldId), value))
         return false;
     rSummary.SetFieldFloat(value, nFieldId);
     return true;
@@ -27,15 +21,15 @@ bool TakeOver(CQvRecord& rSummary, CQvRecord& rResult, int nFieldId)
 
 void TakeLargerFloat(CQvRecord& rSummary, CQvRecord& rResult, int nFieldId)
 {
-    const float value = Float(rResult, nFieldId);
-    if (value >= Float(rSummary, nFieldId))
+    const float value = rResult.GetFieldFloat(nFieldId);
+    if (value >= rSummary.GetFieldFloat(nFieldId))
         rSummary.SetFieldFloat(value, nFieldId);
 }
 
 void TakeLargerInt(CQvRecord& rSummary, CQvRecord& rResult, int nFieldId)
 {
-    const int value = Int(rResult, nFieldId);
-    if (value >= Int(rSummary, nFieldId))
+    const int value = rResult.GetFieldInt(nFieldId);
+    if (value >= rSummary.GetFieldInt(nFieldId))
         rSummary.SetFieldInt(value, nFieldId);
 }
 
@@ -43,10 +37,10 @@ void CopyField(CQvRecord& rTo, CQvRecord& rFrom, int nFieldId)
 {
     switch (rFrom.GetFieldType(nFieldId)) {
     case QVT_INT:
-        rTo.SetFieldInt(Int(rFrom, nFieldId), nFieldId);
+        rTo.SetFieldInt(rFrom.GetFieldInt(nFieldId), nFieldId);
         break;
     case QVT_FLOAT:
-        rTo.SetFieldFloat(Float(rFrom, nFieldId), nFieldId);
+        rTo.SetFieldFloat(rFrom.GetFieldFloat(nFieldId), nFieldId);
         break;
     case QVT_STRING:
         rTo.SetFieldString(rFrom.GetFieldString(nFieldId), nFieldId);
@@ -70,8 +64,7 @@ constexpr int kMaxBlock = 64;
 template <class Block, class Other>
 void ForEachFloatRun(CQvRecord& rRecord, int nFirst, int nLast, Block block, Other other)
 {
-    const RecordFieldReads::CFloatFieldSet floats(rRecord);
-    const auto isFloat = [&](int nFieldId) { return floats.Contains(nFieldId); };
+    const auto isFloat = [&](int nFieldId) { return rRecord.GetFieldType(nFieldId) == QVT_FLOAT; };
     for (int nFieldId = nFirst; nFieldId <= nLast;) {
         if (!isFloat(nFieldId)) {
             other(nFieldId++);

@@ -9,7 +9,6 @@
 #include "statics/model/TekKjoringRec.h"
 #include "statics/model/results/ResultLists.h"
 #include "statics/model/results/TKombSnittRec.h"
-#include "steel/checks/RecordFieldReads.h"
 #include "steel/checks/StaalKapSnittRec.h"
 #include "steel/checks/StalKapTverrResult.h"
 #include "steel/member/StalTverrsnitt.h"
@@ -264,7 +263,7 @@ void CStatikkStalTverrKB::FoldInto(CStalKapTverrResult& S, CStalKapTverrResult& 
         CopyFieldRange(S, r, R::fldNv, R::fldBeta);
     }
     TakeLargerFloat(S, r, R::fldVonMises);
-    if (RecordFieldReads::Int(r, R::fldClass) > RecordFieldReads::Int(S, R::fldClass)) {
+    if (r.GetSectionClass() > S.GetSectionClass()) {
         CopyField(S, r, R::fldClass);
         CopyFieldRange(S, r, R::fldArea, R::fldShiftZ);
     }

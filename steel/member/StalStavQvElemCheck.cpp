@@ -6,7 +6,6 @@
 #include "platform/core/String.h"
 #include "resources/framework_resourcesIds.h"
 #include "steel/checks/NotComputed.h"
-#include "steel/checks/RecordFieldReads.h"
 #include "steel/checks/StaalKapSnittRec.h"
 #include "steel/checks/StaalKapStavRec.h"
 #include "steel/checks/StaalMatQvRec.h"
@@ -323,7 +322,7 @@ bool CStalStavQvElem::RunMemberCheck(SCheck& rCheck, BOOL& rPassed)
         const int nClass = point.pPoint->SectionClassOf(point.pForces, point.pResult, FALSE, point.section);
         point.nDesignClass = nClass;
         if (point.section.pGeometry)
-            nStored = std::max(nStored, RecordFieldReads::Int(*point.pResult, P::fldClass));
+            nStored = std::max(nStored, point.pResult->GetSectionClass());
         rCheck.nClass = std::max(rCheck.nClass, nClass);
         if (nClass == 4 && !(point.section.pGeometry && point.section.pGeometry->UsesCornerPoints()))
             bClass4Allowed = false;
@@ -435,9 +434,7 @@ bool CStalStavQvElem::CheckPoint(SCheck& rCheck, const SCheckPoint& point)
     if (!pOwn || !(fd > kSteelZero))
         return false;
     constexpr int Y = CStlProfil::axisY, Z = CStlProfil::axisZ;
-    // The point result's values read through the members of its fields.
-    const auto value = [pResult](int nFieldId) { return double(RecordFieldReads::Float(*pResult, nFieldId)); };
-    const double n = value(P::fldN), my = value(P::fldMy), mz = value(P::fldMz);
+    const double n = pResult->GetN(), my = pResult->GetMy(), mz = pResult->GetMz();
     const double N = pForces->GetN();
     // The resistances of the section check's own class, so that the
     // capacities shown are those the utilisations divide by.
@@ -510,10 +507,10 @@ bool CStalStavQvElem::CheckPoint(SCheck& rCheck, const SCheckPoint& point)
         rCheck.z = {utnZ, n / rCheck.chiZEff, muZ, kz, rCheck.chiZEff * NplRd()};
     if (bFirst || utnLT > rCheck.lt.utn)
         rCheck.lt = {utnLT, rCheck.chiLT * (bLtY ? MyRd() : MzRd()), muLT, kLT};
-    const double utnS = value(P::fldUtnS);
-    const int nWeb = RecordFieldReads::Int(*pResult, P::fldWebBuckling);
+    const double utnS = pResult->GetUtnS();
+    const int nWeb = pResult->GetWebBuckling();
     rCheck.utnS = std::max(rCheck.utnS, utnS);
-    rCheck.vonMises = std::max(rCheck.vonMises, value(P::fldVonMises));
+    rCheck.vonMises = std::max(rCheck.vonMises, double(pResult->GetVonMises()));
     rCheck.shear = std::max(rCheck.shear, shear);
     rCheck.nWeb = std::max(rCheck.nWeb, nWeb);
     if (std::max({utnY, utnZ, utnS, shear, utnLT}) > 1.0 || nWeb == 2)
