@@ -120,8 +120,10 @@ void ForEachCorner(CQvRecordList* pCorners, const Visit& visit, int nCount = -1)
 {
     if (!pCorners)
         return;
-    if (CStlProfil::CCornerIndexScope::IsIndexed(pCorners)) {
-        const std::span<CHjorneSpenning* const> corners = CStlProfil::CCornerIndexScope::Indexed(pCorners);
+    // An index holds as many places as the list has records: an empty one
+    // stands for an empty list, which the walk finds empty as well.
+    if (const std::span<CHjorneSpenning* const> corners = CStlProfil::CCornerIndexScope::Indexed(pCorners);
+        !corners.empty()) {
         const std::size_t n = nCount < 0 ? corners.size() : std::min(corners.size(), std::size_t(nCount));
         for (std::size_t i = 0; i < n; ++i)
             if (CHjorneSpenning* pCorner = corners[i])

@@ -260,8 +260,6 @@ public:
         // indexed them (none where the record is no corner); empty where
         // no scope indexes the list.
         static std::span<CHjorneSpenning* const> Indexed(CQvRecordList* pCorners);
-        // Whether a scope indexes the list.
-        static BOOL IsIndexed(CQvRecordList* pCorners) { return Innermost(pCorners) ? TRUE : FALSE; }
 
     private:
         static const CCornerIndexScope* Innermost(CQvRecordList* pCorners);

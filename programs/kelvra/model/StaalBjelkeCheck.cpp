@@ -324,7 +324,10 @@ BOOL CStaalBjelkeQvRec::MergeKombResults(CKombQvRec* pCombination, const CBeamPo
     m_bProfileChanged = m_bProfileChanged || bChanged;
     if (bFilled && !m_bProfileChanged)
         for (std::size_t m = 0; m < statics.size(); ++m) {
-            // The next member's records come in while this one folds.
+            // Each member's records are asked for once, a member ahead: the
+            // next one's come in while this one folds.
+            if (m == 0)
+                CStatikkStalStavKB::FetchPointSummaries(*m_prepared[m], false);
             if (m + 1 < statics.size())
                 CStatikkStalStavKB::FetchPointSummaries(*m_prepared[m + 1], false);
             statics[m]->FoldResults(*m_prepared[m]);
@@ -420,6 +423,8 @@ BOOL CStaalBjelkeQvRec::ResetMemberSummaries()
     const std::vector<CStatikkStalStavKB*> statics = MemberStatics();
     for (std::size_t m = 0; m < statics.size(); ++m) {
         // The next member's summaries come in while this one's are reset.
+        if (m == 0 && statics[m])
+            statics[m]->FetchPointSummariesToReset();
         if (m + 1 < statics.size() && statics[m + 1])
             statics[m + 1]->FetchPointSummariesToReset();
         if (!statics[m] || !statics[m]->ResetSummary())
@@ -432,6 +437,8 @@ void CStaalBjelkeQvRec::StoreMemberSummaries()
 {
     for (std::size_t m = 0; m < m_prepared.size(); ++m) {
         // The next member's records come in while this one's are stored.
+        if (m == 0)
+            CStatikkStalStavKB::FetchPointSummaries(*m_prepared[m], true);
         if (m + 1 < m_prepared.size())
             CStatikkStalStavKB::FetchPointSummaries(*m_prepared[m + 1], true);
         m_scratchStatics[m]->StoreSummary(*m_prepared[m]);

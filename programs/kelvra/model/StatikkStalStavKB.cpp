@@ -355,7 +355,6 @@ BOOL CStatikkStalStavKB::ResetSummary()
         pSummary->SetThetaCrNotComputed();
     }
     m_bNoTemperatureFolded = true;
-    FetchPointSummariesToReset();
     // Every point's summary, of the points laid out for the pass as long as
     // they are the member's.
     CVuraDeelkStavElem* pMember = GetMember();
@@ -386,7 +385,6 @@ void CStatikkStalStavKB::FoldResults(const SPrepared& prepared)
     if (!pSummary)
         return;
     const CStalStavQvElem::SPreparedCombination& records = *prepared.pRecords;
-    FetchPointSummaries(prepared, false);
     FoldMember(*pSummary, *records.pResult, records.pCapacity, prepared.pCombination);
     for (std::size_t i = 0; i < prepared.pointSummaries.size(); ++i)
         if (prepared.pointSummaries[i])
@@ -470,7 +468,6 @@ void CStatikkStalStavKB::StoreSummary(const SPrepared& prepared)
     if (!pSummary)
         return;
     const CStalStavQvElem::SPreparedCombination& records = *prepared.pRecords;
-    FetchPointSummaries(prepared, true);
     // The result keeps its own link to its capacity record.
     CopyFieldRange(*records.pResult, *pSummary, R::fldCurveY, R::fldThetaCr);
     if (m_fBetaMy != FLT_MAX && m_fBetaMz != FLT_MAX) {

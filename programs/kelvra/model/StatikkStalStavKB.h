@@ -101,12 +101,12 @@ public:
     BOOL ResetSummary();
     void FoldResults(const SPrepared& prepared);
     // The points' results of the prepared combination and their summaries
-    // lie far apart: all of them asked for without waiting for them, ahead
-    // of a fold (bIntoResults false: the summaries are written) or a store
-    // (the results are written).
+    // lie far apart: all of them asked for without waiting for them, one
+    // member ahead of its fold (bIntoResults false: the summaries are
+    // written) or its store (the results are written).
     static void FetchPointSummaries(const SPrepared& prepared, bool bIntoResults);
     // The summaries of the points laid out for the pass, which the reset
-    // writes, asked for likewise.
+    // writes, asked for likewise one member ahead of its reset.
     void FetchPointSummariesToReset() const;
     BOOL CollectResults();
     void StoreSummary(const SPrepared& prepared);
