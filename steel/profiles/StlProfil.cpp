@@ -483,7 +483,7 @@ void CStlProfil::DrawProfil(CQvDrawing* pDrawing, int nFlag)
 // ---- Stress components ----
 
 // Each value is read when a component first needs it and then kept: the
-// shape is asked what it was asked before, at the first corner.
+// shape is asked what it was asked before, once for all the corners.
 class CStlProfil::CStressInputs {
 public:
     CStressInputs(CStlProfil& rProfil, CQvRecord* pForce, CStalKapTverrResult* pResult, int nClass)
@@ -493,10 +493,9 @@ public:
     CStressInputs(const CStressInputs&) = delete;
     CStressInputs& operator=(const CStressInputs&) = delete;
 
-    bool IsFor(CQvRecord* pForce, CStalKapTverrResult* pResult, int nClass) const
-    {
-        return m_pForce == pForce && m_pResult == pResult && m_nClass == nClass;
-    }
+    CQvRecord* ForceRecord() const { return m_pForce; }
+    CStalKapTverrResult* Result() const { return m_pResult; }
+    int Class() const { return m_nClass; }
     // A force of the force record, frcN to frcT.
     double Force(int nFieldId)
     {
@@ -534,17 +533,50 @@ public:
         return Kept(nAxis == axisY ? m_shearStressY : m_shearStressZ,
                     [&] { return std::fabs(StressOf(Force(nForce), ShearArea(nAxis))); });
     }
+    // The corners (BitMask) where shear along y or z gives no stress.
+    std::uint32_t NoShearCorners(int nAxis)
+    {
+        const SShape& shape = Shape();
+        return nAxis == axisY ? shape.uNoShearY : shape.uNoShearZ;
+    }
+    // Bending about y or z: the moment about the centroid of the class's
+    // section (in class 4 N acts on the shifted centroid) and the shift e
+    // of that centroid along the other axis.
+    struct SBending {
+        double m, e;
+    };
+    SBending Bending(int nAxis)
+    {
+        const bool bY = nAxis == axisY;
+        double m = Force(bY ? frcMy : frcMz);
+        double e = 0.0;
+        if (m_nClass == 4 && m_pResult) {
+            e = Shift(bY ? R::fldShiftZ : R::fldShiftY);
+            if (bY)
+                m += Force(frcN) * e;
+            else
+                m -= Force(frcN) * e;
+        }
+        return {m, e};
+    }
+    // Its stress at a corner c from the centroid along the other axis
+    // (a positive My compresses the fibres above), with the second moment
+    // about the axis.
+    static double BendingAt(int nAxis, const SBending& bending, double c, double dSecondMoment)
+    {
+        const double stress = StressOf(bending.m * (c - bending.e), dSecondMoment);
+        return nAxis == axisY ? -stress : stress;
+    }
+    // Its governing magnitude, over the section modulus of the class.
+    double GoverningBending(int nAxis, const SBending& bending)
+    {
+        return std::fabs(StressOf(bending.m, m_rProfil.GetSectionModulus(nAxis, m_nClass, m_pResult)));
+    }
     bool CornerPoints()
     {
         if (!m_bCornerPoints)
             m_bCornerPoints = m_rProfil.UsesCornerPoints() != FALSE;
         return *m_bCornerPoints;
-    }
-    const SShape& Shape()
-    {
-        if (!m_pShape)
-            m_pShape = &m_rProfil.GetShape();
-        return *m_pShape;
     }
 
 private:
@@ -554,6 +586,12 @@ private:
         if (!rValue)
             rValue = read();
         return *rValue;
+    }
+    const SShape& Shape()
+    {
+        if (!m_pShape)
+            m_pShape = &m_rProfil.GetShape();
+        return *m_pShape;
     }
 
     CStlProfil& m_rProfil;
@@ -567,15 +605,6 @@ private:
     const SShape* m_pShape = nullptr;
 };
 
-template <class Stress>
-double CStlProfil::StressFrom(CQvRecord* pForce, CStalKapTverrResult* pResult, int nClass, const Stress& stress)
-{
-    if (m_pCheckInputs && m_pCheckInputs->IsFor(pForce, pResult, nClass))
-        return stress(*m_pCheckInputs);
-    CStressInputs own(*this, pForce, pResult, nClass);
-    return stress(own);
-}
-
 double CStlProfil::CornerFibreDistance(int nAxis)
 {
     if (!m_pKeptFibres || (nAxis != axisY && nAxis != axisZ))
@@ -586,58 +615,102 @@ double CStlProfil::CornerFibreDistance(int nAxis)
     return *rKept;
 }
 
+namespace {
+
+// A corner's coordinate along the axis across the bending axis: z for
+// bending about y, y for bending about z.
+double AcrossBendingAxis(CStlProfil& rProfil, int nAxis, int nCorner)
+{
+    return nAxis == CStlProfil::axisY ? rProfil.GetCornerZ(nCorner) : rProfil.GetCornerY(nCorner);
+}
+
+} // namespace
+
 double CStlProfil::GetAxialStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
 {
-    return StressFrom(pForce, pResult, nClass,
-                      [](CStressInputs& in) { return in.AxialStress(); });
+    CStressInputs in(*this, pForce, pResult, nClass);
+    return in.AxialStress();
 }
 
 double CStlProfil::GetBendingStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
 {
-    return StressFrom(pForce, pResult, nClass, [&](CStressInputs& in) {
-        double m = in.Force(frcMy);
-        double e = 0.0;
-        if (nClass == 4 && pResult) {
-            e = in.Shift(R::fldShiftZ);
-            m += in.Force(frcN) * e;
-        }
-        if (nCorner >= 0 && in.CornerPoints())
-            return -StressOf(m * (GetCornerZ(nCorner) - e), in.SecondMoment(axisY));
-        return std::fabs(StressOf(m, GetSectionModulus(axisY, nClass, pResult)));
-    });
+    CStressInputs in(*this, pForce, pResult, nClass);
+    const CStressInputs::SBending bending = in.Bending(axisY);
+    if (nCorner >= 0 && in.CornerPoints())
+        return in.BendingAt(axisY, bending, AcrossBendingAxis(*this, axisY, nCorner), in.SecondMoment(axisY));
+    return in.GoverningBending(axisY, bending);
 }
 
 double CStlProfil::GetBendingStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
 {
-    return StressFrom(pForce, pResult, nClass, [&](CStressInputs& in) {
-        double m = in.Force(frcMz);
-        double e = 0.0;
-        if (nClass == 4 && pResult) {
-            e = in.Shift(R::fldShiftY);
-            m -= in.Force(frcN) * e;
-        }
-        if (nCorner >= 0 && in.CornerPoints())
-            return StressOf(m * (GetCornerY(nCorner) - e), in.SecondMoment(axisZ));
-        return std::fabs(StressOf(m, GetSectionModulus(axisZ, nClass, pResult)));
-    });
+    CStressInputs in(*this, pForce, pResult, nClass);
+    const CStressInputs::SBending bending = in.Bending(axisZ);
+    if (nCorner >= 0 && in.CornerPoints())
+        return in.BendingAt(axisZ, bending, AcrossBendingAxis(*this, axisZ, nCorner), in.SecondMoment(axisZ));
+    return in.GoverningBending(axisZ, bending);
 }
 
 double CStlProfil::GetShearStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
 {
-    return StressFrom(pForce, pResult, nClass, [nCorner](CStressInputs& in) {
-        if (IsCornerOf(in.Shape().uNoShearY, nCorner))
-            return 0.0;
-        return in.ShearStress(axisY);
-    });
+    CStressInputs in(*this, pForce, pResult, nClass);
+    return IsCornerOf(in.NoShearCorners(axisY), nCorner) ? 0.0 : in.ShearStress(axisY);
 }
 
 double CStlProfil::GetShearStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
 {
-    return StressFrom(pForce, pResult, nClass, [nCorner](CStressInputs& in) {
-        if (IsCornerOf(in.Shape().uNoShearZ, nCorner))
-            return 0.0;
-        return in.ShearStress(axisZ);
-    });
+    CStressInputs in(*this, pForce, pResult, nClass);
+    return IsCornerOf(in.NoShearCorners(axisZ), nCorner) ? 0.0 : in.ShearStress(axisZ);
+}
+
+void CStlProfil::GetCornerStresses(CStressInputs& rInputs, int nFieldId, std::span<double> stresses)
+{
+    switch (nFieldId) {
+    case CHjorneSpenning::fldSigmaN:
+        std::ranges::fill(stresses, rInputs.AxialStress());
+        return;
+    case CHjorneSpenning::fldSigmaMy:
+    case CHjorneSpenning::fldSigmaMz: {
+        const int nAxis = nFieldId == CHjorneSpenning::fldSigmaMy ? axisY : axisZ;
+        const CStressInputs::SBending bending = rInputs.Bending(nAxis);
+        if (!rInputs.CornerPoints()) {
+            std::ranges::fill(stresses, rInputs.GoverningBending(nAxis, bending));
+            return;
+        }
+        const double dSecondMoment = rInputs.SecondMoment(nAxis);
+        for (std::size_t i = 0; i < stresses.size(); ++i)
+            stresses[i] = CStressInputs::BendingAt(nAxis, bending, AcrossBendingAxis(*this, nAxis, int(i)),
+                                                   dSecondMoment);
+        return;
+    }
+    case CHjorneSpenning::fldTauVy:
+    case CHjorneSpenning::fldTauVz: {
+        const int nAxis = nFieldId == CHjorneSpenning::fldTauVy ? axisY : axisZ;
+        const std::uint32_t uNoShear = rInputs.NoShearCorners(nAxis);
+        const double tau = rInputs.ShearStress(nAxis);
+        for (std::size_t i = 0; i < stresses.size(); ++i)
+            stresses[i] = IsCornerOf(uNoShear, int(i)) ? 0.0 : tau;
+        return;
+    }
+    default:
+        EachCornerStress(rInputs, nFieldId, stresses);
+        return;
+    }
+}
+
+void CStlProfil::EachCornerStress(CStressInputs& rInputs, int nFieldId, std::span<double> stresses)
+{
+    using Component = double (CStlProfil::*)(CQvRecord*, CStalKapTverrResult*, int, int);
+    Component stress = &CStlProfil::GetTorsionStress; // fldTauT
+    switch (nFieldId) {
+    case CHjorneSpenning::fldSigmaN: stress = &CStlProfil::GetAxialStress; break;
+    case CHjorneSpenning::fldSigmaMy: stress = &CStlProfil::GetBendingStressY; break;
+    case CHjorneSpenning::fldSigmaMz: stress = &CStlProfil::GetBendingStressZ; break;
+    case CHjorneSpenning::fldTauVy: stress = &CStlProfil::GetShearStressY; break;
+    case CHjorneSpenning::fldTauVz: stress = &CStlProfil::GetShearStressZ; break;
+    default: break;
+    }
+    for (std::size_t i = 0; i < stresses.size(); ++i)
+        stresses[i] = (this->*stress)(rInputs.ForceRecord(), rInputs.Result(), int(i), rInputs.Class());
 }
 
 // ---- Corner stresses ----
@@ -680,7 +753,6 @@ BOOL CStlProfil::WriteCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pRe
     if (nCount <= 0)
         return FALSE;
     CStressInputs inputs(*this, pForce, pResult, nClass);
-    const CValueScope<CStressInputs*> keptInputs(m_pCheckInputs, &inputs);
     KeptFibres fibres;
     const CValueScope<KeptFibres*> keptFibres(m_pKeptFibres, &fibres);
     // A corner kept from an earlier check has its number, and without
@@ -699,40 +771,37 @@ BOOL CStlProfil::WriteCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pRe
 
     // Every component at every corner first, component by component; then
     // each corner's fields 1-5 (1-6 with torsion) in one write.
-    using Component = double (CStlProfil::*)(CQvRecord*, CStalKapTverrResult*, int, int);
-    struct SComponent {
-        int nFieldId;
-        Component stress;
-    };
-    static constexpr SComponent kComponents[] = {
-        {CHjorneSpenning::fldSigmaN, &CStlProfil::GetAxialStress},
-        {CHjorneSpenning::fldSigmaMy, &CStlProfil::GetBendingStressY},
-        {CHjorneSpenning::fldSigmaMz, &CStlProfil::GetBendingStressZ},
-        {CHjorneSpenning::fldTauVz, &CStlProfil::GetShearStressZ},
-        {CHjorneSpenning::fldTauVy, &CStlProfil::GetShearStressY},
-        {CHjorneSpenning::fldTauT, &CStlProfil::GetTorsionStress},
+    static constexpr int kComponents[] = {
+        CHjorneSpenning::fldSigmaN, CHjorneSpenning::fldSigmaMy, CHjorneSpenning::fldSigmaMz,
+        CHjorneSpenning::fldTauVz,  CHjorneSpenning::fldTauVy,   CHjorneSpenning::fldTauT,
     };
     const std::size_t nComponents = bTorsion ? std::size(kComponents) : std::size(kComponents) - 1;
     using CornerStresses = std::array<float, std::size(kComponents)>; // fields 1-6
+    // The thread's lists, kept from call to call: the stresses of one
+    // component as formed, and every stress of every corner as written.
+    thread_local std::vector<double> keptFormed;
     thread_local std::vector<CornerStresses> keptStresses;
-    // The thread's list, found once: every stress of every corner goes in.
+    std::vector<double>& formed = keptFormed;
     std::vector<CornerStresses>& stresses = keptStresses;
+    formed.resize(std::size_t(nCount));
     stresses.resize(std::size_t(nCount));
-    const auto stressOf = [&stresses](int i, const SComponent& component) -> float& {
-        return stresses[std::size_t(i)][std::size_t(component.nFieldId - CHjorneSpenning::fldSigmaN)];
+    const auto stressOf = [&stresses](int i, int nFieldId) -> float& {
+        return stresses[std::size_t(i)][std::size_t(nFieldId - CHjorneSpenning::fldSigmaN)];
     };
     for (std::size_t c = 0; c < nComponents; ++c) {
+        const int nFieldId = kComponents[c];
+        GetCornerStresses(inputs, nFieldId, formed);
         for (int i = 0; i < nCount; ++i) {
-            const double stress = (this->*kComponents[c].stress)(pForce, pResult, i, nClass);
+            const double stress = formed[std::size_t(i)];
             if (std::isfinite(stress) && std::fabs(stress) <= kNotComputed) {
-                stressOf(i, kComponents[c]) = float(stress);
+                stressOf(i, nFieldId) = float(stress);
                 continue;
             }
             // A stress that cannot be formed leaves the point unchecked,
             // with the components formed before it written as they came.
             for (std::size_t k = 0; k <= c; ++k)
                 for (int j = 0; j < (k < c ? nCount : i); ++j)
-                    corners[std::size_t(j)]->SetFieldFloat(stressOf(j, kComponents[k]), kComponents[k].nFieldId);
+                    corners[std::size_t(j)]->SetFieldFloat(stressOf(j, kComponents[k]), kComponents[k]);
             return FALSE;
         }
     }

@@ -359,6 +359,20 @@ protected:
     // WriteCornerStresses forms their stresses (the corners' coordinates
     // hang on it).
     double CornerFibreDistance(int nAxis);
+    // What the base stress components read for one force, point result and
+    // class: the forces and the section values that are the same at every
+    // corner, each read when a component first needs it and then kept.
+    class CStressInputs;
+    // Component nFieldId (a stress field of the corner record,
+    // CHjorneSpenning::fldSigmaN to fldTauT) at every corner of a check:
+    // corner i into stresses[i]. The base forms its own components for all
+    // the corners at once from the check's inputs, and the torsion stress
+    // through GetTorsionStress at each corner. A shape that forms another
+    // component its own way (it overrides the component's Get...Stress)
+    // forms it here through EachCornerStress.
+    virtual void GetCornerStresses(CStressInputs& rInputs, int nFieldId, std::span<double> stresses);
+    // Component nFieldId through its Get...Stress at each corner.
+    void EachCornerStress(CStressInputs& rInputs, int nFieldId, std::span<double> stresses);
 
     // Sets up a new change view: no form view and no graphic frame (the
     // shapes that have views set theirs), the tree image.
@@ -634,16 +648,6 @@ private:
 
     bool m_bDrawing = false;
 
-    // What the base stress components read: the forces and the section
-    // values that are the same at every corner. WriteCornerStresses keeps
-    // one for all the corners of its check; a component asked about another
-    // force, point result or class reads its own.
-    class CStressInputs;
-    // The stress from the inputs kept for the force, point result and class,
-    // or from inputs of its own.
-    template <class Stress>
-    double StressFrom(CQvRecord* pForce, CStalKapTverrResult* pResult, int nClass, const Stress& stress);
-    CStressInputs* m_pCheckInputs = nullptr;
     // The fibre distances about y and z that CornerFibreDistance keeps for
     // the corners of a check.
     using KeptFibres = std::array<std::optional<double>, 2>;

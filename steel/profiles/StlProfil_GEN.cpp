@@ -2,6 +2,7 @@
 
 #include "framework/records/QvDataExchange.h"
 #include "statics/model/TekKjoringRec.h"
+#include "steel/checks/HjorneSpenning.h"
 #include "steel/checks/StalKapTverrResult.h"
 #include "resources/framework_resourcesIds.h"
 #include "steel/profiles/StlSectionRules.h"
@@ -79,4 +80,12 @@ double CStlProfil_GEN::GetBendingStressY(CQvRecord* pForce, CStalKapTverrResult*
 double CStlProfil_GEN::GetBendingStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
 {
     return FibreStress(ForceValue(pForce, frcMz), axisZ, nCorner, nClass);
+}
+
+void CStlProfil_GEN::GetCornerStresses(CStressInputs& rInputs, int nFieldId, std::span<double> stresses)
+{
+    if (nFieldId == CHjorneSpenning::fldSigmaMy || nFieldId == CHjorneSpenning::fldSigmaMz)
+        EachCornerStress(rInputs, nFieldId, stresses);
+    else
+        CStlProfil::GetCornerStresses(rInputs, nFieldId, stresses);
 }

@@ -29,6 +29,9 @@ public:
 protected:
     // The values as typed, whatever the class.
     const SShape& GetShape() override;
+    // The bending stresses at the fibres (GetBendingStressY and Z), the
+    // other components as the base forms them.
+    void GetCornerStresses(CStressInputs& rInputs, int nFieldId, std::span<double> stresses) override;
 
     int m_nCurve = 0;
     float m_fFlate = 0, m_fArea = 0, m_fShearArea = 0, m_fWeight = 0, m_fIy = 0, m_fIz = 0, m_fWy = 0, m_fWz = 0,

@@ -54,6 +54,11 @@ public:
 protected:
     // One second moment for every axis, the gross values in every class.
     const SShape& GetShape() override;
+    // Every component the tube's own way, corner by corner.
+    void GetCornerStresses(CStressInputs& rInputs, int nFieldId, std::span<double> stresses) override
+    {
+        EachCornerStress(rInputs, nFieldId, stresses);
+    }
     // The tube's axial force is not reduced for shear by a web.
     double AxialShearShare() override { return 0.0; }
 
