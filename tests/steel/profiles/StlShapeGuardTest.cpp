@@ -6,7 +6,11 @@
 #include "steel/profiles/StlProfil_HATT.h"
 #include "steel/profiles/StlProfil_HUP.h"
 #include "steel/checks/HjorneSpenning.h"
+#include "steel/profiles/StlProfil_I.h"
+#include "steel/profiles/StlProfil_L.h"
 #include "steel/profiles/StlProfil_Ror.h"
+#include "steel/profiles/StlProfil_T.h"
+#include "steel/profiles/StlProfil_U.h"
 #include "tests/steel/SteelTestSupport.h"
 
 #include "framework/records/QvFieldFlags.h"
@@ -33,6 +37,15 @@ using Component = double (CStlProfil::*)(CQvRecord*, CStalKapTverrResult*, int, 
 const Component kComponents[] = {&CStlProfil::GetAxialStress,  &CStlProfil::GetBendingStressY,
                                  &CStlProfil::GetBendingStressZ, &CStlProfil::GetShearStressY,
                                  &CStlProfil::GetShearStressZ, &CStlProfil::GetTorsionStress};
+
+// A profile of a computed table with its dimensions typed in.
+template <class T>
+CStlProfil* AddTyped(CSteelTableDocument& table, std::initializer_list<std::pair<int, double>> values)
+{
+    T* pProfil = table.Add<T>();
+    EnterValues(*pProfil, values);
+    return pProfil;
+}
 
 } // namespace
 
@@ -110,4 +123,70 @@ TEST(StlShapeGuardTest, TypedWallsAndOuterDimensionsMustBePositive)
     // A typed wall recomputes the own table's values.
     EXPECT_TRUE(pTube->PutFieldFloat(0.02f, kTyped, nullptr, T::fldT));
     EXPECT_FLOAT_EQ(pTube->GetFieldFloat(T::fldArea), float(3.141592653589793 * (0.01 - 0.0064)));
+}
+
+// The corners' stresses are formed for all the corners at once, the
+// components asked of a shape corner by corner: both give the same float
+// at every corner, for the gross and the effective section, with and
+// without torsion (a shape that forms a component its own way forms it so
+// at the corners too).
+TEST(StlShapeGuardTest, CornerStressesAreTheComponentsAtEachCorner)
+{
+    using I = CStlProfil_I;
+    using U = CStlProfil_U;
+    using T = CStlProfil_T;
+    using L = CStlProfil_L;
+    using Hup = CStlProfil_HUP;
+    using Ror = CStlProfil_Ror;
+    using Hatt = CStlProfil_HATT;
+    using Gen = CStlProfil_GEN;
+    CSteelTableDocument table(CProLibProfilKjoringRec::originWelded);
+    CSteelTableDocument stored(CProLibProfilKjoringRec::originStandard, false, false);
+    CStlProfil* const profiles[] = {
+        AddTyped<I>(table, {{I::fldHeight, 0.3}, {I::fldWidth, 0.15}, {I::fldFlange, 0.0107}, {I::fldWeb, 0.0071},
+                            {I::fldRadius, 0.015}}),
+        AddTyped<U>(table, {{U::fldHeight, 0.2}, {U::fldWidth, 0.08}, {U::fldFlange, 0.011}, {U::fldWeb, 0.006},
+                            {U::fldRadius, 0.013}}),
+        AddTyped<T>(table, {{T::fldHeight, 0.2}, {T::fldWidth, 0.15}, {T::fldFlange, 0.012}, {T::fldWeb, 0.008},
+                            {T::fldRadius, 0.01}}),
+        AddTyped<L>(table, {{L::fldHeight, 0.1}, {L::fldWidth, 0.065}, {L::fldThickness, 0.01}, {L::fldRadius, 0.01}}),
+        AddTyped<Hup>(table, {{Hup::fldH, 0.2}, {Hup::fldB, 0.1}, {Hup::fldT, 0.008}}),
+        AddTyped<Ror>(table, {{Ror::fldD, 0.2}, {Ror::fldT, 0.01}}),
+        AddTyped<Hatt>(table, {{Hatt::fldH, 0.5}, {Hatt::fldBo, 0.3}, {Hatt::fldBu, 0.4}, {Hatt::fldTfo, 0.02},
+                               {Hatt::fldTfu, 0.02}, {Hatt::fldTw, 0.01}}),
+        AddStored<Gen>(stored, {{Gen::fldArea, 5e-3f}, {Gen::fldShearArea, 2e-3f}, {Gen::fldWy, 1e-4f},
+                                {Gen::fldWz, 5e-5f}, {Gen::fldIt, 2e-7f}}),
+    };
+    for (CStlProfil* p : profiles) {
+        for (const int nClass : {3, 4}) {
+            // Only a section with stresses at its corners has an effective one.
+            if (nClass == 4 && !p->UsesCornerPoints())
+                continue;
+            for (const float t : {0.0f, 0.4f}) {
+                SCOPED_TRACE(testing::Message() << p->GetRuntimeClass()->m_lpszClassName << " class " << nClass
+                                                << " T " << t);
+                CSteelTestPoint point;
+                point.SetForces({-100, 6, 20, 40, 15, t});
+                // An effective section a little smaller than the gross one,
+                // its centroid shifted.
+                const std::pair<int, float> effective[] = {
+                    {CStalKapTverrResult::fldArea, 0.9f * float(p->GetArea(3, nullptr))},
+                    {CStalKapTverrResult::fldIy, 0.8f * float(p->GetSecondMoment(CStlProfil::axisY, 3, nullptr))},
+                    {CStalKapTverrResult::fldIz, 0.85f * float(p->GetSecondMoment(CStlProfil::axisZ, 3, nullptr))},
+                    {CStalKapTverrResult::fldShiftY, 0.002f},
+                    {CStalKapTverrResult::fldShiftZ, -0.004f}};
+                for (const auto& [nFieldId, fValue] : effective)
+                    point.result.SetFieldFloat(fValue, nFieldId);
+                ASSERT_TRUE(p->WriteCornerStresses(&point.force, &point.result, point.Corners(), nClass));
+                ASSERT_EQ(point.Corners()->GetCount(), p->GetCornerCount());
+                // kComponents in the order of the corner record's fields.
+                for (int i = 0; i < p->GetCornerCount(); ++i)
+                    for (int k = 0; k < int(std::size(kComponents)); ++k) {
+                        const double stress = (p->*kComponents[k])(&point.force, &point.result, i, nClass);
+                        EXPECT_EQ(point.Component(i, CHjorneSpenning::fldSigmaN + k), double(float(stress)))
+                            << i << " " << k;
+                    }
+            }
+        }
+    }
 }
