@@ -637,7 +637,8 @@ double CStlProfil::GetBendingStressY(CQvRecord* pForce, CStalKapTverrResult* pRe
     CStressInputs in(*this, pForce, pResult, nClass);
     const CStressInputs::SBending bending = in.Bending(axisY);
     if (nCorner >= 0 && in.CornerPoints())
-        return in.BendingAt(axisY, bending, AcrossBendingAxis(*this, axisY, nCorner), in.SecondMoment(axisY));
+        return CStressInputs::BendingAt(axisY, bending, AcrossBendingAxis(*this, axisY, nCorner),
+                                        in.SecondMoment(axisY));
     return in.GoverningBending(axisY, bending);
 }
 
@@ -646,7 +647,8 @@ double CStlProfil::GetBendingStressZ(CQvRecord* pForce, CStalKapTverrResult* pRe
     CStressInputs in(*this, pForce, pResult, nClass);
     const CStressInputs::SBending bending = in.Bending(axisZ);
     if (nCorner >= 0 && in.CornerPoints())
-        return in.BendingAt(axisZ, bending, AcrossBendingAxis(*this, axisZ, nCorner), in.SecondMoment(axisZ));
+        return CStressInputs::BendingAt(axisZ, bending, AcrossBendingAxis(*this, axisZ, nCorner),
+                                        in.SecondMoment(axisZ));
     return in.GoverningBending(axisZ, bending);
 }
 
