@@ -91,6 +91,8 @@ public:
     float GetVonMises() const { return m_fVonMises; }
     int GetWebBuckling() const { return m_nWebBuckling; }
     float GetShearBuckling() const { return m_fShearBuckling; }
+    float GetChiW() const { return m_fChiW; }
+    float GetLambdaW() const { return m_fLambdaW; }
     double Value(int nFieldId) { return GetFieldFloat(nFieldId); }
 
     // A result kept from an earlier pass of a design cycle goes back on its
