@@ -77,15 +77,22 @@ public:
         return bHeld ? m_capacity.m_pRecord : GetFieldRecord(fldCapacity);
     }
     CQvRecordList* GetCornerList() const { return m_pCorners; }
-    // The fields the member check and the fold read of every point and
-    // alternative, as the record holds them.
+    // The fields the member check, the fold and the summaries read of
+    // every point and alternative, as the record holds them.
     int GetSectionClass() const { return m_nClass; }
     float GetN() const { return m_fN; }
     float GetMy() const { return m_fMy; }
     float GetMz() const { return m_fMz; }
+    int GetCode() const { return m_nCode; }
     float GetUtnS() const { return m_fUtnS; }
+    float GetUtnY() const { return m_fUtnY; }
+    float GetUtnZ() const { return m_fUtnZ; }
+    float GetUtnLT() const { return m_fUtnLT; }
     float GetVonMises() const { return m_fVonMises; }
     int GetWebBuckling() const { return m_nWebBuckling; }
+    float GetShearBuckling() const { return m_fShearBuckling; }
+    float GetChiW() const { return m_fChiW; }
+    float GetLambdaW() const { return m_fLambdaW; }
     double Value(int nFieldId) { return GetFieldFloat(nFieldId); }
 
     // A result kept from an earlier pass of a design cycle goes back on its

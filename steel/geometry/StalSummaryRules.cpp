@@ -1,8 +1,10 @@
 #include "steel/geometry/StalSummaryRules.h"
 
+#include "framework/records/QvColInfo.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecord.h"
 #include "framework/records/QvRecordInfo.h"
+#include "platform/core/Debug.h"
 #include "statics/matrix/NearlyEqual.h"
 
 #include <array>
@@ -10,27 +12,42 @@
 
 namespace StalSummary {
 
-bool TakeOver(CQvRecord& rSummary, CQvRecord& rResult, int nFieldId)
+bool TakeOver(CQvRecord& rSummary, float kept, float value, int nFieldId)
 {
-    const float value = rResult.GetFieldFloat(nFieldId);
-    if (!IsWithinLimit(rSummary.GetFieldFloat(nFieldId), value))
+    if (!IsWithinLimit(kept, value))
         return false;
     rSummary.SetFieldFloat(value, nFieldId);
     return true;
 }
 
+void TakeLargerFloat(CQvRecord& rSummary, float kept, float value, int nFieldId)
+{
+    if (value >= kept)
+        rSummary.SetFieldFloat(value, nFieldId);
+}
+
+void TakeLargerInt(CQvRecord& rSummary, int kept, int value, int nFieldId)
+{
+    if (value >= kept)
+        rSummary.SetFieldInt(value, nFieldId);
+}
+
+bool TakeOver(CQvRecord& rSummary, CQvRecord& rResult, int nFieldId)
+{
+    const float value = rResult.GetFieldFloat(nFieldId);
+    return TakeOver(rSummary, rSummary.GetFieldFloat(nFieldId), value, nFieldId);
+}
+
 void TakeLargerFloat(CQvRecord& rSummary, CQvRecord& rResult, int nFieldId)
 {
     const float value = rResult.GetFieldFloat(nFieldId);
-    if (value >= rSummary.GetFieldFloat(nFieldId))
-        rSummary.SetFieldFloat(value, nFieldId);
+    TakeLargerFloat(rSummary, rSummary.GetFieldFloat(nFieldId), value, nFieldId);
 }
 
 void TakeLargerInt(CQvRecord& rSummary, CQvRecord& rResult, int nFieldId)
 {
     const int value = rResult.GetFieldInt(nFieldId);
-    if (value >= rSummary.GetFieldInt(nFieldId))
-        rSummary.SetFieldInt(value, nFieldId);
+    TakeLargerInt(rSummary, rSummary.GetFieldInt(nFieldId), value, nFieldId);
 }
 
 void CopyField(CQvRecord& rTo, CQvRecord& rFrom, int nFieldId)
@@ -60,11 +77,16 @@ constexpr int kMaxBlock = 64;
 
 // Calls block(nRun, nCount) for each run of float fields of the record
 // within nFirst..nLast (at most kMaxBlock long) and other(nFieldId) for
-// each other field, in the order of the fields.
+// each other field, in the order of the fields. The types are read from
+// the record's info, found once for the range.
 template <class Block, class Other>
 void ForEachFloatRun(CQvRecord& rRecord, int nFirst, int nLast, Block block, Other other)
 {
-    const auto isFloat = [&](int nFieldId) { return rRecord.GetFieldType(nFieldId) == QVT_FLOAT; };
+    const CQvRecordInfo* pInfo = rRecord.GetRecordInfo();
+    const auto isFloat = [pInfo](int nFieldId) {
+        const CQvColInfo* pCol = pInfo->LookupColInfo(nFieldId);
+        return pCol && pCol->GetType() == QVT_FLOAT;
+    };
     for (int nFieldId = nFirst; nFieldId <= nLast;) {
         if (!isFloat(nFieldId)) {
             other(nFieldId++);
@@ -78,25 +100,35 @@ void ForEachFloatRun(CQvRecord& rRecord, int nFirst, int nLast, Block block, Oth
     }
 }
 
+// The float fields nRun.. nRun + nCount - 1 (nCount at most kMaxBlock)
+// copied in one block.
+void CopyFloatBlock(CQvRecord& rTo, CQvRecord& rFrom, int nRun, int nCount)
+{
+    // The block read through the members of the run, which the record's
+    // info finds once for every copy of it (a field held elsewhere as
+    // GetFieldFloat reads it).
+    const CQvRecordInfo::SFloatRun& run = rFrom.GetRecordInfo()->FloatRun(nRun, nCount);
+    std::array<float, kMaxBlock> values{};
+    for (int i = 0; i < nCount; ++i) {
+        const auto member = run.members[std::size_t(i)];
+        values[std::size_t(i)] = member ? rFrom.*member : rFrom.GetFieldFloat(nRun + i);
+    }
+    rTo.SetFieldFloats(nRun, std::span<const float>(values.data(), std::size_t(nCount)));
+}
+
 } // namespace
 
 void CopyFieldRange(CQvRecord& rTo, CQvRecord& rFrom, int nFirst, int nLast)
 {
     ForEachFloatRun(
-        rFrom, nFirst, nLast,
-        [&](int nRun, int nCount) {
-            // The block read through the members of the run, which the
-            // record's info finds once for every copy of it (a field held
-            // elsewhere as GetFieldFloat reads it).
-            const CQvRecordInfo::SFloatRun& run = rFrom.GetRecordInfo()->FloatRun(nRun, nCount);
-            std::array<float, kMaxBlock> values{};
-            for (int i = 0; i < nCount; ++i) {
-                const auto member = run.members[std::size_t(i)];
-                values[std::size_t(i)] = member ? rFrom.*member : rFrom.GetFieldFloat(nRun + i);
-            }
-            rTo.SetFieldFloats(nRun, std::span<const float>(values.data(), std::size_t(nCount)));
-        },
+        rFrom, nFirst, nLast, [&](int nRun, int nCount) { CopyFloatBlock(rTo, rFrom, nRun, nCount); },
         [&](int nFieldId) { CopyField(rTo, rFrom, nFieldId); });
+}
+
+void CopyFloatRange(CQvRecord& rTo, CQvRecord& rFrom, int nFirst, int nLast)
+{
+    ASSERT(nLast - nFirst < kMaxBlock);
+    CopyFloatBlock(rTo, rFrom, nFirst, nLast - nFirst + 1);
 }
 
 void ZeroFieldRange(CQvRecord& rRecord, int nFirst, int nLast)

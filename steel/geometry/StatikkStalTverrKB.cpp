@@ -18,6 +18,7 @@
 #include <cfloat>
 #include <cmath>
 #include <initializer_list>
+#include <type_traits>
 
 IMPLEMENT_SERIAL(CStatikkStalTverrKB, CStatikkTverr, VERSIONABLE_SCHEMA | 510)
 
@@ -249,27 +250,61 @@ void CStatikkStalTverrKB::ResetSummary(CStalKapTverrResult& rSummary)
     ZeroFieldRange(rSummary, R::fldClass, kLastValue);
 }
 
+namespace {
+
+// The take-over rules on a field that the records read through their
+// accessor get.
+template <class T>
+bool TakeOverBy(R& S, R& r, T (R::*get)() const, int nFieldId)
+{
+    return TakeOver(S, (S.*get)(), (r.*get)(), nFieldId);
+}
+
+template <class T>
+void TakeLargerBy(R& S, R& r, T (R::*get)() const, int nFieldId)
+{
+    if constexpr (std::is_same_v<T, int>)
+        TakeLargerInt(S, (S.*get)(), (r.*get)(), nFieldId);
+    else
+        TakeLargerFloat(S, (S.*get)(), (r.*get)(), nFieldId);
+}
+
+// The values taken over as the summary's by CollectResults, in order.
+struct STakenOver {
+    float (R::*get)() const;
+    int nFieldId;
+};
+constexpr STakenOver kTakenOver[] = {{&R::GetUtnZ, R::fldUtnZ},
+                                     {&R::GetUtnY, R::fldUtnY},
+                                     {&R::GetUtnLT, R::fldUtnLT},
+                                     {&R::GetUtnS, R::fldUtnS},
+                                     {&R::GetShearBuckling, R::fldShearBuckling}};
+
+} // namespace
+
 void CStatikkStalTverrKB::FoldInto(CStalKapTverrResult& S, CStalKapTverrResult& r)
 {
     // The result's link taken over (TakeLink), both links read as held.
     if (CQvRecord* pCapacity = r.CapacityLink(); S.CapacityLink() != pCapacity)
         S.SetFieldRecord(pCapacity, R::fldCapacity);
-    for (const int nFieldId : {R::fldUtnLT, R::fldUtnZ, R::fldUtnY})
-        TakeOver(S, r, nFieldId);
-    if (TakeOver(S, r, R::fldUtnS)) {
+    TakeOverBy(S, r, &R::GetUtnLT, R::fldUtnLT);
+    TakeOverBy(S, r, &R::GetUtnZ, R::fldUtnZ);
+    TakeOverBy(S, r, &R::GetUtnY, R::fldUtnY);
+    if (TakeOverBy(S, r, &R::GetUtnS, R::fldUtnS)) {
         // The forces with their utilisation and code (N to Code), then the
         // interaction values (Nv to Beta).
-        CopyFieldRange(S, r, R::fldN, R::fldCode);
-        CopyFieldRange(S, r, R::fldNv, R::fldBeta);
+        CopyFloatRange(S, r, R::fldN, R::fldUtn);
+        S.SetFieldInt(r.GetCode(), R::fldCode);
+        CopyFloatRange(S, r, R::fldNv, R::fldBeta);
     }
-    TakeLargerFloat(S, r, R::fldVonMises);
+    TakeLargerBy(S, r, &R::GetVonMises, R::fldVonMises);
     if (r.GetSectionClass() > S.GetSectionClass()) {
-        CopyField(S, r, R::fldClass);
-        CopyFieldRange(S, r, R::fldArea, R::fldShiftZ);
+        S.SetFieldInt(r.GetSectionClass(), R::fldClass);
+        CopyFloatRange(S, r, R::fldArea, R::fldShiftZ);
     }
-    TakeLargerInt(S, r, R::fldWebBuckling);
-    if (TakeOver(S, r, R::fldShearBuckling))
-        CopyFieldRange(S, r, R::fldChiW, R::fldLambdaW);
+    TakeLargerBy(S, r, &R::GetWebBuckling, R::fldWebBuckling);
+    if (TakeOverBy(S, r, &R::GetShearBuckling, R::fldShearBuckling))
+        CopyFloatRange(S, r, R::fldChiW, R::fldLambdaW);
 }
 
 BOOL CStatikkStalTverrKB::CollectResults()
@@ -278,9 +313,8 @@ BOOL CStatikkStalTverrKB::CollectResults()
     CStalKapTverrResult* pSummary = GetSummary();
     if (!pSection || !pSummary)
         return TRUE;
-    static constexpr int kTakenOver[] = {R::fldUtnZ, R::fldUtnY, R::fldUtnLT, R::fldUtnS, R::fldShearBuckling};
-    for (const int nFieldId : kTakenOver)
-        pSummary->SetFieldFloat(0.0f, nFieldId);
+    for (const STakenOver& taken : kTakenOver)
+        pSummary->SetFieldFloat(0.0f, taken.nFieldId);
     pSummary->SetFieldFloat(0.0f, R::fldVonMises);
     pSummary->SetFieldInt(0, R::fldWebBuckling);
     // The results are read from the list: those of an earlier pass that
@@ -292,10 +326,10 @@ BOOL CStatikkStalTverrKB::CollectResults()
         auto* pResult = QvRecordAs<CStalKapTverrResult>(pResults->GetNextRecord(pos));
         if (!pResult)
             continue;
-        for (const int nFieldId : kTakenOver)
-            TakeOver(*pSummary, *pResult, nFieldId);
-        TakeLargerFloat(*pSummary, *pResult, R::fldVonMises);
-        TakeLargerInt(*pSummary, *pResult, R::fldWebBuckling);
+        for (const STakenOver& taken : kTakenOver)
+            TakeOverBy(*pSummary, *pResult, taken.get, taken.nFieldId);
+        TakeLargerBy(*pSummary, *pResult, &R::GetVonMises, R::fldVonMises);
+        TakeLargerBy(*pSummary, *pResult, &R::GetWebBuckling, R::fldWebBuckling);
     }
     return TRUE;
 }

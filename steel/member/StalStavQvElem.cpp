@@ -271,7 +271,9 @@ void CStalStavQvElem::CheckSelected(const SPreparedCombination& records, const S
     rbResult = bChecked && rbResult;
     rbExceeded = rbExceeded || (bChecked && !bPassed);
     m_bAllPassed = m_bAllPassed && bPassed;
-    if (pResult && !bFire)
+    // Written where it changes (no other value equals the largest float).
+    using MR = CStalKapStavResult;
+    if (pResult && !bFire && pResult->GetFieldFloat(MR::fldThetaCr) != MR::kThetaCrNotComputed)
         pResult->SetThetaCrNotComputed();
 }
 

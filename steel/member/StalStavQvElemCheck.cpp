@@ -20,8 +20,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <optional>
 #include <utility>
@@ -33,25 +35,48 @@ constexpr double kClass4FireLimit = 350.0;
 using MR = CStalKapStavResult; // the member's result record
 using P = CStalKapTverrResult;
 
-void Put(CQvRecord* pRecord, int nFieldId, double value)
+// The member check writes a field only where its value changes: from one
+// alternative of a combination to the next most values stay (the
+// slendernesses, the reduction factors, what is not computed). A field that
+// holds the value already, bit for bit, is left as it is.
+bool Holds(float held, float value)
 {
-    pRecord->SetFieldFloat(float(std::clamp(value, -double(FLT_MAX), double(FLT_MAX))), nFieldId);
+    return std::bit_cast<std::uint32_t>(held) == std::bit_cast<std::uint32_t>(value);
 }
 
-// Put into fields nFirstFieldId, nFirstFieldId + 1, ... in one write.
+void Put(CQvRecord* pRecord, int nFieldId, double value)
+{
+    const float stored = float(std::clamp(value, -double(FLT_MAX), double(FLT_MAX)));
+    if (!Holds(pRecord->GetFieldFloat(nFieldId), stored))
+        pRecord->SetFieldFloat(stored, nFieldId);
+}
+
+void PutInt(CQvRecord* pRecord, int nFieldId, int value)
+{
+    if (pRecord->GetFieldInt(nFieldId) != value)
+        pRecord->SetFieldInt(value, nFieldId);
+}
+
+// Put into fields nFirstFieldId, nFirstFieldId + 1, ... in one write,
+// unless the fields hold those values already, bit for bit (held: the
+// fields as the record holds them). An alternative of a combination finds
+// as a rule the values of the one checked before it where they stay.
 template <std::size_t N>
-void PutAll(CQvRecord* pRecord, int nFirstFieldId, const double (&values)[N])
+void PutAllUnlessHeld(CQvRecord* pRecord, int nFirstFieldId, const double (&values)[N],
+                      const std::array<float, N>& held)
 {
     std::array<float, N> floats;
     for (std::size_t i = 0; i < N; ++i)
         floats[i] = float(std::clamp(values[i], -double(FLT_MAX), double(FLT_MAX)));
+    if (std::ranges::equal(floats, held, Holds))
+        return;
     pRecord->SetFieldFloats(nFirstFieldId, floats);
 }
 
 void NotComputed(CQvRecord* pRecord, std::initializer_list<int> fields)
 {
     for (const int nFieldId : fields)
-        pRecord->SetFieldFloat(FLT_MAX, nFieldId);
+        Put(pRecord, nFieldId, FLT_MAX);
 }
 
 } // namespace
@@ -148,7 +173,7 @@ double CStalStavQvElem::FlexuralBuckling(SCheck& rCheck, const SFlexuralFields& 
     const int nCurve = BucklingCurveOf(pGeometry, rCheck.pSteel, f.nAxis);
     const double alpha = CStalBuckling::ImperfectionFactor(nCurve);
     rRelSlenderness = lam;
-    pResult->SetFieldInt(nCurve, f.nCurve);
+    PutInt(pResult, f.nCurve, nCurve);
     Put(pResult, f.nAlpha, alpha);
     if (f.nBetaA >= 0)
         Put(pResult, f.nBetaA, betaA);
@@ -328,7 +353,7 @@ bool CStalStavQvElem::RunMemberCheck(SCheck& rCheck, BOOL& rPassed)
             bClass4Allowed = false;
         rCheck.bCompressed = rCheck.bCompressed || point.pForces->GetN() < -kSteelZero;
     }
-    pResult->SetFieldInt(nStored, MR::fldClass);
+    PutInt(pResult, MR::fldClass, nStored);
     if (rCheck.nClass < 1)
         return false;
     if (rCheck.nClass == 4 && !bClass4Allowed) {
@@ -354,7 +379,7 @@ bool CStalStavQvElem::RunMemberCheck(SCheck& rCheck, BOOL& rPassed)
     // heats.
     const bool bStability = rCheck.bBraced || rCheck.bFree || rCheck.bLT;
     if (bStability && !m_bInCriticalRun)
-        pResult->SetThetaCrNotComputed();
+        Put(pResult, MR::fldThetaCr, MR::kThetaCrNotComputed);
 
     // A buckling check that applies over a length of 0 has no slenderness;
     // a restraint all along is the check switched off, never assumed.
@@ -384,8 +409,9 @@ bool CStalStavQvElem::RunMemberCheck(SCheck& rCheck, BOOL& rPassed)
         if (!CheckPoint(rCheck, point))
             return false;
 
-    pResult->SetFieldString(AfxLoadString(bPlastic ? IDS_STAL_METHOD_PLASTIC : IDS_STAL_METHOD_ELASTIC),
-                            MR::fldMethod);
+    const CString method = AfxLoadString(bPlastic ? IDS_STAL_METHOD_PLASTIC : IDS_STAL_METHOD_ELASTIC);
+    if (pResult->GetFieldString(MR::fldMethod) != method)
+        pResult->SetFieldString(method, MR::fldMethod);
     WriteMemberResult(rCheck);
     const double H = std::max({rCheck.y.utn, rCheck.z.utn, rCheck.lt.utn, rCheck.utnS, rCheck.shear});
     rPassed = H <= 1.0 && rCheck.nWeb != 2;
@@ -489,15 +515,17 @@ bool CStalStavQvElem::CheckPoint(SCheck& rCheck, const SCheckPoint& point)
         }
     }
     // Each run of fields in one write: the point results are many, and cold.
-    PutAll(pResult, P::fldUtnY, {utnY, utnZ, utnLT});
+    PutAllUnlessHeld(pResult, P::fldUtnY, {utnY, utnZ, utnLT},
+                     {pResult->GetUtnY(), pResult->GetUtnZ(), pResult->GetUtnLT()});
+    const std::array<float, 3> heldShear{pResult->GetShearBuckling(), pResult->GetChiW(), pResult->GetLambdaW()};
     double shear = 0.0;
     if (rCheck.bShear) {
         // The corners are read only here: a member check is bound by them.
         const double tauMax = pOwn->GetMaxAbsValue(pCorners, pCorners ? pCorners->GetCount() : 0);
         shear = tauMax / rCheck.tauB;
-        PutAll(pResult, P::fldShearBuckling, {shear, rCheck.chiW, rCheck.lamW});
+        PutAllUnlessHeld(pResult, P::fldShearBuckling, {shear, rCheck.chiW, rCheck.lamW}, heldShear);
     } else {
-        PutAll(pResult, P::fldShearBuckling, {FLT_MAX, FLT_MAX, FLT_MAX});
+        PutAllUnlessHeld(pResult, P::fldShearBuckling, {FLT_MAX, FLT_MAX, FLT_MAX}, heldShear);
     }
 
     const bool bFirst = std::exchange(rCheck.bFirstPoint, false);
@@ -553,9 +581,9 @@ void CStalStavQvElem::WriteMemberResult(SCheck& rCheck)
         NotComputed(pResult, {MR::fldUtnLT, MR::fldMdb, MR::fldMuLT, MR::fldKLT, MR::fldChiLT, MR::fldRelLambdaLT,
                               MR::fldBetaW, MR::fldMcr});
     }
-    pResult->SetFieldInt(rCheck.nWeb, MR::fldWebBuckling);
+    PutInt(pResult, MR::fldWebBuckling, rCheck.nWeb);
     const int nShear = !rCheck.bShear ? 0 : rCheck.shear > 1.0 ? 2 : 1;
-    pResult->SetFieldInt(std::max(rCheck.nWeb, nShear), MR::fldPlateBuckling);
+    PutInt(pResult, MR::fldPlateBuckling, std::max(rCheck.nWeb, nShear));
     if (rCheck.bShear) {
         Put(pResult, MR::fldShearBuckling, rCheck.shear);
         Put(pResult, MR::fldChiW, rCheck.chiW);
