@@ -13,11 +13,16 @@ class CQvRecordList;
 
 class CQvOwnedLists {
 public:
+    CQvOwnedLists() = default;
+    // The index keeps the slots' addresses: the lists stay with their record.
+    CQvOwnedLists(const CQvOwnedLists&) = delete;
+    CQvOwnedLists& operator=(const CQvOwnedLists&) = delete;
+
     // Marks the list deleted by its owner, registers it as a child list of
     // the owner and keeps it under its id; answers the list (none for none
     // or an id taken already).
     CQvRecordList* Add(CQvRecord* pOwner, int nListId, CQvRecordList* pList);
-    bool Contains(int nListId) const { return m_lists.contains(nListId); }
+    bool Contains(int nListId) const { return SlotOf(nListId) != nullptr; }
     CQvRecordList* Find(int nListId) const;
     // The slot of an id, none when there is no such list.
     CQvRecordList** Slot(int nListId);
@@ -25,11 +30,24 @@ public:
     int IdOf(const CQvRecordList* pList) const;
 
 private:
+    // The slot of an id from the index by ids; none when there is none.
+    CQvRecordList** SlotOf(int nListId) const;
+
+    // The slots; a map's slot stays where it is.
     std::map<int, CQvRecordList*> m_lists;
-    // The id of each list as it was added, in the order of the lists'
-    // addresses: every record made in a list asks its owner for the list's
-    // id, which this answers in a few steps rather than a walk over every
-    // slot. Where a slot holds another list by now (an undo that put a
-    // replaced list back), the walk answers.
-    std::vector<std::pair<const CQvRecordList*, int>> m_idsByList;
+    // Each slot by its id, in the order of the ids: a record asks for its
+    // lists by id all the time, which this answers from one short array.
+    std::vector<std::pair<int, CQvRecordList**>> m_slotsById;
+    // The id and slot of each list as it was added, in the order of the
+    // lists' addresses: every record made in a list asks its owner for the
+    // list's id, which this answers in a few steps and one read of the slot
+    // rather than a walk over every slot.
+    // Where a slot holds another list by now (an undo that put a replaced
+    // list back), the walk answers.
+    struct SAdded {
+        const CQvRecordList* pList;
+        int nListId;
+        CQvRecordList* const* pSlot;
+    };
+    std::vector<SAdded> m_idsByList;
 };
