@@ -31,6 +31,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 IMPLEMENT_SERIAL(CStlProfil, CProLibProfil, VERSIONABLE_SCHEMA | 510)
@@ -181,6 +182,18 @@ void WriteValues(CStalKapTverrResult* pResult, int nFirstFieldId, const std::arr
 // Fields 10 to 16 of the point result: nv' to beta.
 constexpr std::size_t kReducedFields = 7;
 
+// The value kept in *pSlot, made there at the first ask; made each time
+// without a slot.
+template <class Make>
+auto Kept(std::optional<std::invoke_result_t<Make>>* pSlot, const Make& make)
+{
+    if (!pSlot)
+        return make();
+    if (!*pSlot)
+        *pSlot = make();
+    return **pSlot;
+}
+
 } // namespace
 
 // ---- Section interface: base answers ----
@@ -213,11 +226,13 @@ void CStlProfil::ComputeSectionValues()
 
 double CStlProfil::GetMaxThickness()
 {
-    const SShape& shape = GetShape();
-    double t = 0.0;
-    for (const int nFieldId : shape.walls)
-        t = std::max(t, Field(shape, nFieldId));
-    return t;
+    return Kept(m_pKeptValues ? &m_pKeptValues->dMaxThickness : nullptr, [this] {
+        const SShape& shape = GetShape();
+        double t = 0.0;
+        for (const int nFieldId : shape.walls)
+            t = std::max(t, Field(shape, nFieldId));
+        return t;
+    });
 }
 
 double CStlProfil::GetRadiusOfGyration(int nAxis)
@@ -1133,10 +1148,14 @@ void CStlProfil::FillSectionFields(CStalKapTverrResult* pResult)
 {
     if (!pResult)
         return;
-    // Fields 21-25 in one write.
-    const double area = GetArea(3, pResult);
-    const double iy = GetSecondMoment(axisY, 3, pResult);
-    const double iz = GetSecondMoment(axisZ, 3, pResult);
+    // Fields 21-25 in one write; the gross values are those of every point.
+    const auto [area, iy, iz] =
+        Kept(m_pKeptValues ? &m_pKeptValues->grossValues : nullptr, [this, pResult] {
+            const double dArea = GetArea(3, pResult);
+            const double dIy = GetSecondMoment(axisY, 3, pResult);
+            const double dIz = GetSecondMoment(axisZ, 3, pResult);
+            return std::array<double, 3>{dArea, dIy, dIz};
+        });
     WriteValues(pResult, R::fldArea, std::array<double, 5>{area, iy, iz, 0.0, 0.0});
 }
 
@@ -1672,11 +1691,50 @@ CString CStlProfil::DescribeImpossibleValue()
 
 bool CStlProfil::HasWalls()
 {
-    const SShape& shape = GetShape();
-    for (const int nFieldId : shape.walls)
-        if (nFieldId != kNoField && !(Field(shape, nFieldId) > kZero))
-            return false;
-    return true;
+    return Kept(m_pKeptValues ? &m_pKeptValues->bWalls : nullptr, [this] {
+        const SShape& shape = GetShape();
+        for (const int nFieldId : shape.walls)
+            if (nFieldId != kNoField && !(Field(shape, nFieldId) > kZero))
+                return false;
+        return true;
+    });
+}
+
+CStlProfil::CKeptValuesScope::CKeptValuesScope(CStlProfil& rProfil, SKeptValues* pShared)
+    : m_kept(rProfil.m_pKeptValues, BoundTo(pShared ? pShared : &m_own, rProfil))
+{
+}
+
+CStlProfil::SKeptValues* CStlProfil::CKeptValuesScope::BoundTo(SKeptValues* pKept, const CStlProfil& rProfil)
+{
+    // Values of another profile are of no use to this one.
+    if (pKept->pProfil != &rProfil) {
+        *pKept = SKeptValues();
+        pKept->pProfil = &rProfil;
+    }
+    return pKept;
+}
+
+CStlProfil::SKeptValues* CStlProfil::KeptFor(const CStaalMatQvRec& rMaterial)
+{
+    SKeptValues* pKept = m_pKeptValues;
+    if (pKept
+        && (pKept->pMaterial != &rMaterial || pKept->bFire != rMaterial.IsFireMode()
+            || !(pKept->dTemperature == rMaterial.GetTemperature()))) {
+        pKept->pMaterial = &rMaterial;
+        pKept->bFire = rMaterial.IsFireMode();
+        pKept->dTemperature = rMaterial.GetTemperature();
+        pKept->eps = {};
+        pKept->dModulusOverYield.reset();
+    }
+    return pKept;
+}
+
+double CStlProfil::SteelEpsilon(const CStaalMatQvRec& rMaterial, bool bReduced)
+{
+    SKeptValues* pKept = KeptFor(rMaterial);
+    return Kept(pKept ? &pKept->eps[bReduced ? 1 : 0] : nullptr,
+                [&] { return rMaterial.Epsilon(GetMaxThickness(), bReduced); });
 }
 
 BOOL CStlProfil::ClassifyInput(CQvRecord* pForce, CStaalMatQvRec* pMaterial, SClassifyInput& rInput)
@@ -1687,25 +1745,19 @@ BOOL CStlProfil::ClassifyInput(CQvRecord* pForce, CStaalMatQvRec* pMaterial, SCl
     if (!rInput.pResult || !rInput.pCorners || rInput.pCorners->GetCount() <= 0 || !pMaterial)
         return FALSE;
     // The temperature reductions apply unless the section is compressed.
-    rInput.dEps = pMaterial->Epsilon(GetMaxThickness(), ForceValue(pForce, frcN) >= 0);
+    rInput.dEps = SteelEpsilon(*pMaterial, ForceValue(pForce, frcN) >= 0);
     return rInput.dEps > kZero;
 }
 
 void CStlProfil::WriteWebBuckling(CStalKapTverrResult* pResult, CStaalMatQvRec* pMaterial, bool bCompressedFlange,
                                   int nFlangeClass, double dWebArea, double dFlangeArea, double dSlenderness)
 {
-    // The thickness counts only for a compressed flange.
-    WriteWebBuckling(pResult, pMaterial, bCompressedFlange && pMaterial ? GetMaxThickness() : 0.0, bCompressedFlange,
-                     nFlangeClass, dWebArea, dFlangeArea, dSlenderness);
-}
-
-void CStlProfil::WriteWebBuckling(CStalKapTverrResult* pResult, CStaalMatQvRec* pMaterial, double dMaxThickness,
-                                  bool bCompressedFlange, int nFlangeClass, double dWebArea, double dFlangeArea,
-                                  double dSlenderness)
-{
     int nFlag = CStlSectionRules::webOk;
     if (bCompressedFlange) {
-        const double dEfy = pMaterial ? pMaterial->ModulusOverYield(dMaxThickness, true) : 0.0;
+        SKeptValues* pKept = pMaterial ? KeptFor(*pMaterial) : nullptr;
+        const double dEfy = pMaterial ? Kept(pKept ? &pKept->dModulusOverYield : nullptr,
+                                             [&] { return pMaterial->ModulusOverYield(GetMaxThickness(), true); })
+                                      : 0.0;
         nFlag = StlSectionMath::WebBucklingFlag(WebBucklingFactor(nFlangeClass), dEfy, dWebArea, dFlangeArea,
                                                 dSlenderness);
     }
