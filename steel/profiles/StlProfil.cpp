@@ -1116,17 +1116,44 @@ int CStlProfil::ClassifyInternalPart(CQvRecordList* pCorners, double dEps, doubl
 int CStlProfil::ClassifyOutstandPart(CQvRecordList* pCorners, double dEps, double dCt, int nPart, double& rBeff,
                                      double& rAlpha)
 {
-    double root = 0.0;
-    double tip = 0.0;
-    double length = 0.0;
-    if (!GetOutstandPart(pCorners, nPart, root, tip, length))
+    SOutstandClass part;
+    if (!GetOutstandPart(pCorners, nPart, part.root, part.tip, part.length))
         return 4;
+    part.dEps = dEps;
+    part.dCt = dCt;
+    part.bRolled = IsRolled();
+    // The halves of a flange are alike as a rule: a part with the values of
+    // the one before has its answer.
+    std::optional<SOutstandClass>* pLast = m_pKeptValues ? &m_pKeptValues->lastOutstand : nullptr;
+    if (!pLast || !*pLast || !(*pLast)->IsSameAs(part)) {
+        part.nClass = ClassifyOutstand(part.root, part.tip, part.length, dEps, dCt, part.bRolled, part.dBeff,
+                                       part.dAlpha);
+        if (pLast)
+            *pLast = part;
+    } else {
+        part = **pLast;
+    }
+    rBeff = part.dBeff;
+    rAlpha = part.dAlpha;
+    return part.nClass;
+}
+
+bool CStlProfil::SOutstandClass::IsSameAs(const SOutstandClass& other) const
+{
+    const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+    return bits(root) == bits(other.root) && bits(tip) == bits(other.tip) && bits(length) == bits(other.length)
+           && bits(dEps) == bits(other.dEps) && bits(dCt) == bits(other.dCt) && bRolled == other.bRolled;
+}
+
+int CStlProfil::ClassifyOutstand(double root, double tip, double length, double dEps, double dCt, BOOL bRolled,
+                                 double& rBeff, double& rAlpha)
+{
     double alpha = 0.0;
     double psi = 0.0;
     int nTipFlag = 0;
     const double sqrtK = OutstandBucklingFactor(root, tip, alpha, psi, nTipFlag);
     rAlpha = alpha;
-    const int nClass = OutstandClassLimits(dCt, dEps, alpha, sqrtK, nTipFlag, IsRolled());
+    const int nClass = OutstandClassLimits(dCt, dEps, alpha, sqrtK, nTipFlag, bRolled);
     rBeff = length;
     if (nClass != 4 || (root >= 0.0 && tip >= 0.0))
         return nClass;

@@ -155,6 +155,17 @@ public:
         CValueScope<std::optional<BOOL>*> m_kept;
         CValueScope<std::optional<BOOL>*> m_shared;
     };
+    // An outstand part's stresses at root and tip, its length, eps, c/t and
+    // the rolled flag, and the class, effective width and alpha that
+    // ClassifyOutstand finds for them.
+    struct SOutstandClass {
+        double root = 0.0, tip = 0.0, length = 0.0, dEps = 0.0, dCt = 0.0;
+        BOOL bRolled = FALSE;
+        int nClass = 0;
+        double dBeff = 0.0, dAlpha = 0.0;
+        // The same values to classify, bit for bit.
+        bool IsSameAs(const SOutstandClass& other) const;
+    };
     // What the classification asks of the profile at every point of a
     // check, the same at each of them: whether it has its walls, its
     // thickest wall, eps and E/fy of the steel at that wall, and the gross
@@ -172,6 +183,8 @@ public:
         double dTemperature = 0.0;
         std::array<std::optional<double>, 2> eps;
         std::optional<double> dModulusOverYield;
+        // The outstand part classified last.
+        std::optional<SOutstandClass> lastOutstand;
     };
     // While it lives, the profile keeps those values in *pShared, or in the
     // scope's own without one: the checks of one calculation's points on
@@ -243,6 +256,9 @@ public:
     int ClassifyInternalPart(CQvRecordList* pCorners, double dEps, double dCt, double& rBe1, double& rBe2,
                              double& rAlpha, int nPart = 0);
     int ClassifyOutstandPart(CQvRecordList* pCorners, double dEps, double dCt, int nPart, double& rBeff, double& rAlpha);
+    // The class of an outstand with its root and tip stresses and length.
+    static int ClassifyOutstand(double root, double tip, double length, double dEps, double dCt, BOOL bRolled,
+                                double& rBeff, double& rAlpha);
     // Gross values into fields 21 (A), 22 (Iy), 23 (Iz); 0 into 24 and 25.
     void FillSectionFields(CStalKapTverrResult* pResult);
 
