@@ -768,30 +768,24 @@ BOOL CStlProfil::ComponentUtilisations(CQvRecord* pForce, CStalKapTverrResult* p
         CQvRecordList* pCorners = pResult->GetCornerList();
         const bool bCorners = HasCorners(pCorners);
         // The largest magnitude of each component (MaxAbsCornerField), in
-        // one walk of the corners; no corners: nothing was checked.
-        // The components of result fields 2-6 and 30, in that order.
-        struct SComponent {
-            int nCornerField;
-            double reference;
-        };
-        const SComponent components[] = {
-            {CHjorneSpenning::fldSigmaN, dFd}, {CHjorneSpenning::fldSigmaMy, dFd}, {CHjorneSpenning::fldSigmaMz, dFd},
-            {CHjorneSpenning::fldTauVy, fv},   {CHjorneSpenning::fldTauVz, fv},    {CHjorneSpenning::fldTauT, fv},
-        };
-        std::array<double, std::size(components)> maxima;
+        // one walk of the corners; no corners: nothing was checked. The
+        // corner's components fldSigmaN to fldTauT are those of result
+        // fields 2-6 and 30, in that order.
+        CHjorneSpenning::ComponentValues maxima;
         maxima.fill(bCorners ? -kNotComputed : kNoStress);
-        ForEachCorner(bCorners ? pCorners : nullptr, [&](const CHjorneSpenning& rCorner) {
+        ForEachCorner(bCorners ? pCorners : nullptr, [&maxima](const CHjorneSpenning& rCorner) {
             const CHjorneSpenning::ComponentValues values = rCorner.GetComponents();
             for (std::size_t i = 0; i < maxima.size(); ++i)
-                maxima[i] = std::max(
-                    maxima[i], std::fabs(values[std::size_t(components[i].nCornerField - CHjorneSpenning::fldSigmaN)]));
+                maxima[i] = std::max(maxima[i], std::fabs(values[i]));
         });
+        // Normal stresses against fd, shear stresses against fv.
+        const CHjorneSpenning::ComponentValues references = {dFd, dFd, dFd, fv, fv, fv};
         // Fields 2-6 in one write, then the torsion.
         std::array<double, 5> ratios;
         for (std::size_t i = 0; i < ratios.size(); ++i)
-            ratios[i] = Utilisation(maxima[i], components[i].reference);
+            ratios[i] = Utilisation(maxima[i], references[i]);
         WriteValues(pResult, R::fldN, ratios);
-        WriteValue(pResult, R::fldTorsion, Utilisation(maxima[5], components[5].reference));
+        WriteValue(pResult, R::fldTorsion, Utilisation(maxima[5], references[5]));
         return bCorners && dFd > kZero;
     }
     if (!IsPlasticTreatment(nClass))
@@ -1395,7 +1389,10 @@ double CStlProfil::MaxAbsCornerField(CQvRecordList* pCorners, int nFieldId)
 
 double CStlProfil::MaxVonMises(CQvRecordList* pCorners)
 {
-    return Extreme(pCorners, [](CHjorneSpenning& c) { return c.VonMises(); }, false);
+    // The root grows with its argument: the root of the largest square is
+    // the largest stress, one root for the point instead of one a corner.
+    const double square = Extreme(pCorners, [](CHjorneSpenning& c) { return c.VonMisesSquare(); }, false);
+    return square >= 0.0 ? std::sqrt(square) : square;
 }
 
 double CStlProfil::MinCornerStressNy(CQvRecordList* pCorners)
