@@ -1110,29 +1110,32 @@ int CStlProfil::ClassifyInternalPart(CQvRecordList* pCorners, double dEps, doubl
 int CStlProfil::ClassifyOutstandPart(CQvRecordList* pCorners, double dEps, double dCt, int nPart, double& rBeff,
                                      double& rAlpha)
 {
-    SOutstandClass part;
-    if (!GetOutstandPart(pCorners, nPart, part.root, part.tip, part.length))
+    SOutstandClass::SInputs inputs;
+    if (!GetOutstandPart(pCorners, nPart, inputs.root, inputs.tip, inputs.length))
         return 4;
-    part.dEps = dEps;
-    part.dCt = dCt;
-    part.bRolled = IsRolled();
+    inputs.dEps = dEps;
+    inputs.dCt = dCt;
+    inputs.bRolled = IsRolled();
+    const auto classify = [&inputs](double& rPartBeff, double& rPartAlpha) {
+        return ClassifyOutstand(inputs.root, inputs.tip, inputs.length, inputs.dEps, inputs.dCt, inputs.bRolled,
+                                rPartBeff, rPartAlpha);
+    };
+    if (!m_pKeptValues)
+        return classify(rBeff, rAlpha);
     // The halves of a flange are alike as a rule: a part with the values of
     // the one before has its answer.
-    std::optional<SOutstandClass>* pLast = m_pKeptValues ? &m_pKeptValues->lastOutstand : nullptr;
-    if (!pLast || !*pLast || !(*pLast)->IsSameAs(part)) {
-        part.nClass = ClassifyOutstand(part.root, part.tip, part.length, dEps, dCt, part.bRolled, part.dBeff,
-                                       part.dAlpha);
-        if (pLast)
-            *pLast = part;
-    } else {
-        part = **pLast;
+    SOutstandClass& rLast = m_pKeptValues->lastOutstand;
+    if (!rLast.bSet || !rLast.inputs.IsSameAs(inputs)) {
+        rLast.inputs = inputs;
+        rLast.nClass = classify(rLast.dBeff, rLast.dAlpha);
+        rLast.bSet = true;
     }
-    rBeff = part.dBeff;
-    rAlpha = part.dAlpha;
-    return part.nClass;
+    rBeff = rLast.dBeff;
+    rAlpha = rLast.dAlpha;
+    return rLast.nClass;
 }
 
-bool CStlProfil::SOutstandClass::IsSameAs(const SOutstandClass& other) const
+bool CStlProfil::SOutstandClass::SInputs::IsSameAs(const SInputs& other) const
 {
     const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
     return bits(root) == bits(other.root) && bits(tip) == bits(other.tip) && bits(length) == bits(other.length)

@@ -159,12 +159,16 @@ public:
     // the rolled flag, and the class, effective width and alpha that
     // ClassifyOutstand finds for them.
     struct SOutstandClass {
-        double root = 0.0, tip = 0.0, length = 0.0, dEps = 0.0, dCt = 0.0;
-        BOOL bRolled = FALSE;
+        struct SInputs {
+            double root = 0.0, tip = 0.0, length = 0.0, dEps = 0.0, dCt = 0.0;
+            BOOL bRolled = FALSE;
+            // The same values to classify, bit for bit.
+            bool IsSameAs(const SInputs& other) const;
+        };
+        bool bSet = false;
+        SInputs inputs;
         int nClass = 0;
         double dBeff = 0.0, dAlpha = 0.0;
-        // The same values to classify, bit for bit.
-        bool IsSameAs(const SOutstandClass& other) const;
     };
     // What the classification asks of the profile at every point of a
     // check, the same at each of them: whether it has its walls, its
@@ -184,7 +188,7 @@ public:
         std::array<std::optional<double>, 2> eps;
         std::optional<double> dModulusOverYield;
         // The outstand part classified last.
-        std::optional<SOutstandClass> lastOutstand;
+        SOutstandClass lastOutstand;
     };
     // While it lives, the profile keeps those values in *pShared, or in the
     // scope's own without one: the checks of one calculation's points on
