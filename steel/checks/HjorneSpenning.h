@@ -52,11 +52,12 @@ public:
     double SigmaNz() const { return Component(fldSigmaN) + Component(fldSigmaMz); }
     // Shear: the resultant of the two shear forces plus the torsion.
     double Tau() const { return std::hypot(Component(fldTauVy), Component(fldTauVz)) + std::fabs(Component(fldTauT)); }
-    double VonMises() const
+    double VonMises() const { return std::sqrt(VonMisesSquare()); }
+    double VonMisesSquare() const
     {
         const double sigma = Sigma();
         const double tau = Tau();
-        return std::sqrt(sigma * sigma + 3.0 * tau * tau);
+        return sigma * sigma + 3.0 * tau * tau;
     }
     double ShearZWithTorsion() const { return Component(fldTauVz) + Component(fldTauT); }
     double ShearZ() const { return Component(fldTauVz); }

@@ -70,8 +70,16 @@ CStalTverrsnitt::SSection CStalTverrsnitt::SectionOf(CStalGeomQvRec* pGeometry, 
         const double gammaM = section.pSteel->GammaM(true);
         section.fd = gammaM > kSteelZero ? fy / gammaM : 0.0;
     }
-    if (section.pGeometry && section.pGeometry->GetStlProfil())
-        section.pRolled = std::make_shared<std::optional<BOOL>>();
+    if (section.pGeometry && section.pGeometry->GetStlProfil()) {
+        // What the checks share, in one block.
+        struct SShared {
+            std::optional<BOOL> bRolled;
+            CStlProfil::SKeptValues kept;
+        };
+        const auto pShared = std::make_shared<SShared>();
+        section.pRolled = std::shared_ptr<std::optional<BOOL>>(pShared, &pShared->bRolled);
+        section.pKept = std::shared_ptr<CStlProfil::SKeptValues>(pShared, &pShared->kept);
+    }
     return section;
 }
 
@@ -134,7 +142,9 @@ BOOL CStalTverrsnitt::CheckForces(CStaalKapSnittRec* pCapacity, CStalKapTverrRes
     }
     if (section.bBeyondTable)
         CStalWarnings::Raise(this, CStalWarnings::warnThickness);
-    const CStlProfil::CRolledFlagScope rolled(*pGeometry->GetStlProfil(), section.pRolled.get());
+    CStlProfil& rProfil = *pGeometry->GetStlProfil();
+    const CStlProfil::CRolledFlagScope rolled(rProfil, section.pRolled.get());
+    const CStlProfil::CKeptValuesScope kept(rProfil, section.pKept.get());
     const double fd = section.fd;
     CQvRecordList* pCorners = pResult->GetCornerList();
     // A section without corners was not checked.

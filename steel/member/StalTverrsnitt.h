@@ -8,6 +8,7 @@
 // Each point reaches its own profile through its geometry (field 3).
 
 #include "statics/model/QvTverrElem.h"
+#include "steel/profiles/StlProfil.h"
 
 #include <functional>
 #include <memory>
@@ -46,8 +47,9 @@ public:
     // its geometry, its member, the member's steel, fd (DesignStrength) and
     // whether the thickest wall lies beyond the grade table; and, for a
     // section with a profile (SectionOf), where its checks and those of its
-    // copies share the rolled flag of the profile's table: a calculation
-    // neither opens nor closes tables.
+    // copies share the rolled flag of the profile's table (a calculation
+    // neither opens nor closes tables) and the values that the
+    // classification of every point asks of the profile and the steel.
     struct SSection {
         CStalGeomQvRec* pGeometry = nullptr;
         CStalStavQvElem* pMember = nullptr;
@@ -55,6 +57,7 @@ public:
         double fd = 0.0;
         bool bBeyondTable = false;
         std::shared_ptr<std::optional<BOOL>> pRolled;
+        std::shared_ptr<CStlProfil::SKeptValues> pKept;
     };
     SSection LookUpSection();
     // The section of a point on the geometry, of the member and its steel.

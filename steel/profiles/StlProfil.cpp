@@ -31,6 +31,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 IMPLEMENT_SERIAL(CStlProfil, CProLibProfil, VERSIONABLE_SCHEMA | 510)
@@ -181,6 +182,18 @@ void WriteValues(CStalKapTverrResult* pResult, int nFirstFieldId, const std::arr
 // Fields 10 to 16 of the point result: nv' to beta.
 constexpr std::size_t kReducedFields = 7;
 
+// The value kept in *pSlot, made there at the first ask; made each time
+// without a slot.
+template <class Make>
+auto Kept(std::optional<std::invoke_result_t<Make>>* pSlot, const Make& make)
+{
+    if (!pSlot)
+        return make();
+    if (!*pSlot)
+        *pSlot = make();
+    return **pSlot;
+}
+
 } // namespace
 
 // ---- Section interface: base answers ----
@@ -213,11 +226,13 @@ void CStlProfil::ComputeSectionValues()
 
 double CStlProfil::GetMaxThickness()
 {
-    const SShape& shape = GetShape();
-    double t = 0.0;
-    for (const int nFieldId : shape.walls)
-        t = std::max(t, Field(shape, nFieldId));
-    return t;
+    return Kept(m_pKeptValues ? &m_pKeptValues->dMaxThickness : nullptr, [this] {
+        const SShape& shape = GetShape();
+        double t = 0.0;
+        for (const int nFieldId : shape.walls)
+            t = std::max(t, Field(shape, nFieldId));
+        return t;
+    });
 }
 
 double CStlProfil::GetRadiusOfGyration(int nAxis)
@@ -824,30 +839,24 @@ BOOL CStlProfil::ComponentUtilisations(CQvRecord* pForce, CStalKapTverrResult* p
         CQvRecordList* pCorners = pResult->GetCornerList();
         const bool bCorners = HasCorners(pCorners);
         // The largest magnitude of each component (MaxAbsCornerField), in
-        // one walk of the corners; no corners: nothing was checked.
-        // The components of result fields 2-6 and 30, in that order.
-        struct SComponent {
-            int nCornerField;
-            double reference;
-        };
-        const SComponent components[] = {
-            {CHjorneSpenning::fldSigmaN, dFd}, {CHjorneSpenning::fldSigmaMy, dFd}, {CHjorneSpenning::fldSigmaMz, dFd},
-            {CHjorneSpenning::fldTauVy, fv},   {CHjorneSpenning::fldTauVz, fv},    {CHjorneSpenning::fldTauT, fv},
-        };
-        std::array<double, std::size(components)> maxima;
+        // one walk of the corners; no corners: nothing was checked. The
+        // corner's components fldSigmaN to fldTauT are those of result
+        // fields 2-6 and 30, in that order.
+        CHjorneSpenning::ComponentValues maxima;
         maxima.fill(bCorners ? -kNotComputed : kNoStress);
-        ForEachCorner(bCorners ? pCorners : nullptr, [&](const CHjorneSpenning& rCorner) {
+        ForEachCorner(bCorners ? pCorners : nullptr, [&maxima](const CHjorneSpenning& rCorner) {
             const CHjorneSpenning::ComponentValues values = rCorner.GetComponents();
             for (std::size_t i = 0; i < maxima.size(); ++i)
-                maxima[i] = std::max(
-                    maxima[i], std::fabs(values[std::size_t(components[i].nCornerField - CHjorneSpenning::fldSigmaN)]));
+                maxima[i] = std::max(maxima[i], std::fabs(values[i]));
         });
+        // Normal stresses against fd, shear stresses against fv.
+        const CHjorneSpenning::ComponentValues references = {dFd, dFd, dFd, fv, fv, fv};
         // Fields 2-6 in one write, then the torsion.
         std::array<double, 5> ratios;
         for (std::size_t i = 0; i < ratios.size(); ++i)
-            ratios[i] = Utilisation(maxima[i], components[i].reference);
+            ratios[i] = Utilisation(maxima[i], references[i]);
         WriteValues(pResult, R::fldN, ratios);
-        WriteValue(pResult, R::fldTorsion, Utilisation(maxima[5], components[5].reference));
+        WriteValue(pResult, R::fldTorsion, Utilisation(maxima[5], references[5]));
         return bCorners && dFd > kZero;
     }
     if (!IsPlasticTreatment(nClass))
@@ -1172,17 +1181,47 @@ int CStlProfil::ClassifyInternalPart(CQvRecordList* pCorners, double dEps, doubl
 int CStlProfil::ClassifyOutstandPart(CQvRecordList* pCorners, double dEps, double dCt, int nPart, double& rBeff,
                                      double& rAlpha)
 {
-    double root = 0.0;
-    double tip = 0.0;
-    double length = 0.0;
-    if (!GetOutstandPart(pCorners, nPart, root, tip, length))
+    SOutstandClass::SInputs inputs;
+    if (!GetOutstandPart(pCorners, nPart, inputs.root, inputs.tip, inputs.length))
         return 4;
+    inputs.dEps = dEps;
+    inputs.dCt = dCt;
+    inputs.bRolled = IsRolled();
+    const auto classify = [&inputs](double& rPartBeff, double& rPartAlpha) {
+        return ClassifyOutstand(inputs.root, inputs.tip, inputs.length, inputs.dEps, inputs.dCt, inputs.bRolled,
+                                rPartBeff, rPartAlpha);
+    };
+    if (!m_pKeptValues)
+        return classify(rBeff, rAlpha);
+    // The halves of a flange are alike as a rule: a part with the values of
+    // the one before has its answer.
+    SOutstandClass& rLast = m_pKeptValues->lastOutstand;
+    if (!rLast.bSet || !rLast.inputs.IsSameAs(inputs)) {
+        rLast.inputs = inputs;
+        rLast.nClass = classify(rLast.dBeff, rLast.dAlpha);
+        rLast.bSet = true;
+    }
+    rBeff = rLast.dBeff;
+    rAlpha = rLast.dAlpha;
+    return rLast.nClass;
+}
+
+bool CStlProfil::SOutstandClass::SInputs::IsSameAs(const SInputs& other) const
+{
+    const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+    return bits(root) == bits(other.root) && bits(tip) == bits(other.tip) && bits(length) == bits(other.length)
+           && bits(dEps) == bits(other.dEps) && bits(dCt) == bits(other.dCt) && bRolled == other.bRolled;
+}
+
+int CStlProfil::ClassifyOutstand(double root, double tip, double length, double dEps, double dCt, BOOL bRolled,
+                                 double& rBeff, double& rAlpha)
+{
     double alpha = 0.0;
     double psi = 0.0;
     int nTipFlag = 0;
     const double sqrtK = OutstandBucklingFactor(root, tip, alpha, psi, nTipFlag);
     rAlpha = alpha;
-    const int nClass = OutstandClassLimits(dCt, dEps, alpha, sqrtK, nTipFlag, IsRolled());
+    const int nClass = OutstandClassLimits(dCt, dEps, alpha, sqrtK, nTipFlag, bRolled);
     rBeff = length;
     if (nClass != 4 || (root >= 0.0 && tip >= 0.0))
         return nClass;
@@ -1204,10 +1243,14 @@ void CStlProfil::FillSectionFields(CStalKapTverrResult* pResult)
 {
     if (!pResult)
         return;
-    // Fields 21-25 in one write.
-    const double area = GetArea(3, pResult);
-    const double iy = GetSecondMoment(axisY, 3, pResult);
-    const double iz = GetSecondMoment(axisZ, 3, pResult);
+    // Fields 21-25 in one write; the gross values are those of every point.
+    const auto [area, iy, iz] =
+        Kept(m_pKeptValues ? &m_pKeptValues->grossValues : nullptr, [this, pResult] {
+            const double dArea = GetArea(3, pResult);
+            const double dIy = GetSecondMoment(axisY, 3, pResult);
+            const double dIz = GetSecondMoment(axisZ, 3, pResult);
+            return std::array<double, 3>{dArea, dIy, dIz};
+        });
     WriteValues(pResult, R::fldArea, std::array<double, 5>{area, iy, iz, 0.0, 0.0});
 }
 
@@ -1420,7 +1463,10 @@ double CStlProfil::MaxAbsCornerField(CQvRecordList* pCorners, int nFieldId)
 
 double CStlProfil::MaxVonMises(CQvRecordList* pCorners)
 {
-    return Extreme(pCorners, [](CHjorneSpenning& c) { return c.VonMises(); }, false);
+    // The root grows with its argument: the root of the largest square is
+    // the largest stress, one root for the point instead of one a corner.
+    const double square = Extreme(pCorners, [](CHjorneSpenning& c) { return c.VonMisesSquare(); }, false);
+    return square >= 0.0 ? std::sqrt(square) : square;
 }
 
 double CStlProfil::MinCornerStressNy(CQvRecordList* pCorners)
@@ -1743,11 +1789,50 @@ CString CStlProfil::DescribeImpossibleValue()
 
 bool CStlProfil::HasWalls()
 {
-    const SShape& shape = GetShape();
-    for (const int nFieldId : shape.walls)
-        if (nFieldId != kNoField && !(Field(shape, nFieldId) > kZero))
-            return false;
-    return true;
+    return Kept(m_pKeptValues ? &m_pKeptValues->bWalls : nullptr, [this] {
+        const SShape& shape = GetShape();
+        for (const int nFieldId : shape.walls)
+            if (nFieldId != kNoField && !(Field(shape, nFieldId) > kZero))
+                return false;
+        return true;
+    });
+}
+
+CStlProfil::CKeptValuesScope::CKeptValuesScope(CStlProfil& rProfil, SKeptValues* pShared)
+    : m_kept(rProfil.m_pKeptValues, BoundTo(pShared ? pShared : &m_own, rProfil))
+{
+}
+
+CStlProfil::SKeptValues* CStlProfil::CKeptValuesScope::BoundTo(SKeptValues* pKept, const CStlProfil& rProfil)
+{
+    // Values of another profile are of no use to this one.
+    if (pKept->pProfil != &rProfil) {
+        *pKept = SKeptValues();
+        pKept->pProfil = &rProfil;
+    }
+    return pKept;
+}
+
+CStlProfil::SKeptValues* CStlProfil::KeptFor(const CStaalMatQvRec& rMaterial)
+{
+    SKeptValues* pKept = m_pKeptValues;
+    if (pKept
+        && (pKept->pMaterial != &rMaterial || pKept->bFire != rMaterial.IsFireMode()
+            || !(pKept->dTemperature == rMaterial.GetTemperature()))) {
+        pKept->pMaterial = &rMaterial;
+        pKept->bFire = rMaterial.IsFireMode();
+        pKept->dTemperature = rMaterial.GetTemperature();
+        pKept->eps = {};
+        pKept->dModulusOverYield.reset();
+    }
+    return pKept;
+}
+
+double CStlProfil::SteelEpsilon(const CStaalMatQvRec& rMaterial, bool bReduced)
+{
+    SKeptValues* pKept = KeptFor(rMaterial);
+    return Kept(pKept ? &pKept->eps[bReduced ? 1 : 0] : nullptr,
+                [&] { return rMaterial.Epsilon(GetMaxThickness(), bReduced); });
 }
 
 BOOL CStlProfil::ClassifyInput(CQvRecord* pForce, CStaalMatQvRec* pMaterial, SClassifyInput& rInput)
@@ -1758,25 +1843,19 @@ BOOL CStlProfil::ClassifyInput(CQvRecord* pForce, CStaalMatQvRec* pMaterial, SCl
     if (!rInput.pResult || !rInput.pCorners || rInput.pCorners->GetCount() <= 0 || !pMaterial)
         return FALSE;
     // The temperature reductions apply unless the section is compressed.
-    rInput.dEps = pMaterial->Epsilon(GetMaxThickness(), ForceValue(pForce, frcN) >= 0);
+    rInput.dEps = SteelEpsilon(*pMaterial, ForceValue(pForce, frcN) >= 0);
     return rInput.dEps > kZero;
 }
 
 void CStlProfil::WriteWebBuckling(CStalKapTverrResult* pResult, CStaalMatQvRec* pMaterial, bool bCompressedFlange,
                                   int nFlangeClass, double dWebArea, double dFlangeArea, double dSlenderness)
 {
-    // The thickness counts only for a compressed flange.
-    WriteWebBuckling(pResult, pMaterial, bCompressedFlange && pMaterial ? GetMaxThickness() : 0.0, bCompressedFlange,
-                     nFlangeClass, dWebArea, dFlangeArea, dSlenderness);
-}
-
-void CStlProfil::WriteWebBuckling(CStalKapTverrResult* pResult, CStaalMatQvRec* pMaterial, double dMaxThickness,
-                                  bool bCompressedFlange, int nFlangeClass, double dWebArea, double dFlangeArea,
-                                  double dSlenderness)
-{
     int nFlag = CStlSectionRules::webOk;
     if (bCompressedFlange) {
-        const double dEfy = pMaterial ? pMaterial->ModulusOverYield(dMaxThickness, true) : 0.0;
+        SKeptValues* pKept = pMaterial ? KeptFor(*pMaterial) : nullptr;
+        const double dEfy = pMaterial ? Kept(pKept ? &pKept->dModulusOverYield : nullptr,
+                                             [&] { return pMaterial->ModulusOverYield(GetMaxThickness(), true); })
+                                      : 0.0;
         nFlag = StlSectionMath::WebBucklingFlag(WebBucklingFactor(nFlangeClass), dEfy, dWebArea, dFlangeArea,
                                                 dSlenderness);
     }

@@ -155,6 +155,56 @@ public:
         CValueScope<std::optional<BOOL>*> m_kept;
         CValueScope<std::optional<BOOL>*> m_shared;
     };
+    // An outstand part's stresses at root and tip, its length, eps, c/t and
+    // the rolled flag, and the class, effective width and alpha that
+    // ClassifyOutstand finds for them.
+    struct SOutstandClass {
+        struct SInputs {
+            double root = 0.0, tip = 0.0, length = 0.0, dEps = 0.0, dCt = 0.0;
+            BOOL bRolled = FALSE;
+            // The same values to classify, bit for bit.
+            bool IsSameAs(const SInputs& other) const;
+        };
+        bool bSet = false;
+        SInputs inputs;
+        int nClass = 0;
+        double dBeff = 0.0, dAlpha = 0.0;
+    };
+    // What the classification asks of the profile at every point of a
+    // check, the same at each of them: whether it has its walls, its
+    // thickest wall, eps and E/fy of the steel at that wall, and the gross
+    // values that a section of class 1-3 writes into its point result. Each
+    // is made at its first ask and kept for the profile it was made of; eps
+    // and E/fy also for the steel and its temperature (another steel or
+    // temperature makes them anew).
+    struct SKeptValues {
+        const CStlProfil* pProfil = nullptr;
+        std::optional<bool> bWalls;
+        std::optional<double> dMaxThickness;
+        std::optional<std::array<double, 3>> grossValues;
+        const CStaalMatQvRec* pMaterial = nullptr;
+        bool bFire = false;
+        double dTemperature = 0.0;
+        std::array<std::optional<double>, 2> eps;
+        std::optional<double> dModulusOverYield;
+        // The outstand part classified last.
+        SOutstandClass lastOutstand;
+    };
+    // While it lives, the profile keeps those values in *pShared, or in the
+    // scope's own without one: the checks of one calculation's points on
+    // the profile share them.
+    class CKeptValuesScope {
+    public:
+        explicit CKeptValuesScope(CStlProfil& rProfil, SKeptValues* pShared = nullptr);
+        CKeptValuesScope(const CKeptValuesScope&) = delete;
+        CKeptValuesScope& operator=(const CKeptValuesScope&) = delete;
+
+    private:
+        static SKeptValues* BoundTo(SKeptValues* pKept, const CStlProfil& rProfil);
+
+        SKeptValues m_own;
+        CValueScope<SKeptValues*> m_kept;
+    };
     virtual BOOL IsIFamily() { return FALSE; }
 
     // ---- The profile's line in a table's text form ----
@@ -210,6 +260,9 @@ public:
     int ClassifyInternalPart(CQvRecordList* pCorners, double dEps, double dCt, double& rBe1, double& rBe2,
                              double& rAlpha, int nPart = 0);
     int ClassifyOutstandPart(CQvRecordList* pCorners, double dEps, double dCt, int nPart, double& rBeff, double& rAlpha);
+    // The class of an outstand with its root and tip stresses and length.
+    static int ClassifyOutstand(double root, double tip, double length, double dEps, double dCt, BOOL bRolled,
+                                double& rBeff, double& rAlpha);
     // Gross values into fields 21 (A), 22 (Iy), 23 (Iz); 0 into 24 and 25.
     void FillSectionFields(CStalKapTverrResult* pResult);
 
@@ -589,17 +642,15 @@ protected:
         double dEps = 0.0;
     };
     BOOL ClassifyInput(CQvRecord* pForce, CStaalMatQvRec* pMaterial, SClassifyInput& rInput);
+    // eps of the steel at the thickest wall (GetMaxThickness), with the
+    // temperature reductions or without.
+    double SteelEpsilon(const CStaalMatQvRec& rMaterial, bool bReduced);
     // Field 26 of the point result, the flange-induced web buckling: 1
     // ("OK") without a compressed flange, or when k (E/fy) sqrt(Aw/Afc)
-    // reaches the web's slenderness, k by the compressed flange's class;
-    // else 2 ("Ikke OK").
+    // reaches the web's slenderness, k by the compressed flange's class and
+    // E/fy at the thickest wall; else 2 ("Ikke OK").
     void WriteWebBuckling(CStalKapTverrResult* pResult, CStaalMatQvRec* pMaterial, bool bCompressedFlange,
                           int nFlangeClass, double dWebArea, double dFlangeArea, double dSlenderness);
-    // The same with the thickest wall (GetMaxThickness) that the caller
-    // has already asked for.
-    void WriteWebBuckling(CStalKapTverrResult* pResult, CStaalMatQvRec* pMaterial, double dMaxThickness,
-                          bool bCompressedFlange, int nFlangeClass, double dWebArea, double dFlangeArea,
-                          double dSlenderness);
     // The stresses at the two ends of part nPart of a table of corner
     // pairs; FALSE for a part that is not in it.
     static BOOL PartEndStresses(CQvRecordList* pCorners, std::span<const std::array<int, 2>> ends, int nPart,
@@ -645,6 +696,10 @@ private:
     // the one found in the open tables.
     CProLibProfilTabellHolder* GetLibraryHolder();
     BOOL HolderFlag(CProLibProfilTabellHolder* pHolder, int nFieldId) const;
+    // The values that a CKeptValuesScope keeps; those of eps and E/fy for
+    // the steel at its temperature. None without a scope.
+    SKeptValues* m_pKeptValues = nullptr;
+    SKeptValues* KeptFor(const CStaalMatQvRec& rMaterial);
 
     bool m_bDrawing = false;
 

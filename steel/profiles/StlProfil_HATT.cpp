@@ -185,7 +185,7 @@ int CStlProfil_HATT::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMateria
     const double tfo = Field(fldTfo), tfu = Field(fldTfu), tw = Field(fldTw);
     const double bmin = MinWidth(), bmax = MaxWidth(), hw = WebHeight();
     const bool bReduced = ForceValue(pForce, frcN) >= 0.0;
-    const double eps = pMaterial ? pMaterial->Epsilon(GetMaxThickness(), bReduced) : 0.0;
+    const double eps = pMaterial ? SteelEpsilon(*pMaterial, bReduced) : 0.0;
     const int nFlange = GetCompressedFlange(pCorners);
 
     // Internal parts: left web, upper flange, right web, lower flange.

@@ -160,7 +160,7 @@ int CStlProfil_HUP::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial
     const double cw = h - d; // the vertical walls 0 and 2
     const double cf = b - d; // the horizontal walls 1 and 3
     const bool bReduced = ForceValue(pForce, frcN) >= 0.0;
-    const double eps = pMaterial ? pMaterial->Epsilon(GetMaxThickness(), bReduced) : 0.0;
+    const double eps = pMaterial ? SteelEpsilon(*pMaterial, bReduced) : 0.0;
     const int nFlange = GetCompressedFlange(pCorners);
 
     double be1[4] = {}, be2[4] = {};

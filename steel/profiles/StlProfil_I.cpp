@@ -196,8 +196,7 @@ int CStlProfil_I::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, 
     const double dWebCt = c / tw;
     // A compressed section is classified at room-temperature properties.
     const bool bReduced = ForceValue(pForce, frcN) >= 0.0;
-    const double dMaxThickness = GetMaxThickness();
-    const double eps = pMaterial->Epsilon(dMaxThickness, bReduced);
+    const double eps = SteelEpsilon(*pMaterial, bReduced);
     if (!(eps > kZero))
         return 0;
 
@@ -226,8 +225,7 @@ int CStlProfil_I::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, 
         FillSectionFields(pResult);
 
     const SFlange& compressed = nFlange == 1 ? upper : lower;
-    WriteWebBuckling(pResult, pMaterial, dMaxThickness, nFlange != 0, nFlangeClass, tw * c,
-                     compressed.b * compressed.t, dWebCt);
+    WriteWebBuckling(pResult, pMaterial, nFlange != 0, nFlangeClass, tw * c, compressed.b * compressed.t, dWebCt);
     return nClass;
 }
 

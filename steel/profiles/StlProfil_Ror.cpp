@@ -98,7 +98,7 @@ int CStlProfil_Ror::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial
     if (MinCornerNormalStress(CStlSectionRules::CornersOf(pResult)) > kZero)
         return 1;
     const bool bReduced = ForceValue(pForce, frcN) >= 0.0;
-    const double eps = pMaterial ? pMaterial->Epsilon(GetMaxThickness(), bReduced) : 0.0;
+    const double eps = pMaterial ? SteelEpsilon(*pMaterial, bReduced) : 0.0;
     const double e2 = eps * eps;
     const double t = Field(fldT);
     const double dRatio = t > kZero ? Field(fldD) / t : double(kNotComputed);

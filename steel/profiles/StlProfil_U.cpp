@@ -185,7 +185,7 @@ int CStlProfil_U::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, 
         return 0;
     CQvRecordList* pCorners = pResult->GetCornerList();
     const bool bReduced = ForceValue(pForce, frcN) >= 0.0;
-    const double eps = pMaterial->Epsilon(GetMaxThickness(), bReduced);
+    const double eps = SteelEpsilon(*pMaterial, bReduced);
     if (!(eps > kZero))
         return 0;
 

@@ -55,6 +55,8 @@ public:
     bool biaxial = false;
     double alpha = 2.0, beta = 1.0;
 
+    using CStlProfil::SteelEpsilon;
+
     int GetCornerCount() override { return corners; }
     BOOL UsesCornerPoints() override { return usesCorners; }
     double GetCornerY(int i) override { return (i == 0 || i == 3) ? b / 2 : -b / 2; }
@@ -307,6 +309,46 @@ TEST_F(StlProfilTest, TheChecksOfACalculationShareTheFlagOfATable)
         EXPECT_FALSE(shape.IsRolled());
     }
     EXPECT_FALSE(none.has_value());
+}
+
+TEST_F(StlProfilTest, TheKeptValuesHoldForTheirSteelTemperatureAndStresses)
+{
+    CStaalMatQvRec steel, stronger;
+    steel.ApplyFieldDefaults();
+    stronger.ApplyFieldDefaults();
+    stronger.SetFieldInt(3, CStaalMatQvRec::fldGrade);
+    const auto epsOf = [this](const CStaalMatQvRec& rSteel) { return rSteel.Epsilon(shape.GetMaxThickness(), true); };
+    CStlProfil::SKeptValues kept;
+    const CStlProfil::CKeptValuesScope check(shape, &kept);
+
+    // eps is made anew for another temperature or another steel.
+    const double eps20 = shape.SteelEpsilon(steel, true);
+    EXPECT_EQ(eps20, epsOf(steel));
+    steel.SetFireMode(500.0);
+    ASSERT_NE(epsOf(steel), eps20);
+    EXPECT_EQ(shape.SteelEpsilon(steel, true), epsOf(steel));
+    EXPECT_EQ(shape.SteelEpsilon(stronger, true), epsOf(stronger));
+    steel.ClearFireMode();
+    EXPECT_EQ(shape.SteelEpsilon(steel, true), eps20);
+
+    // An outstand part takes the answer of the one before only for the same
+    // stresses and eps.
+    const double ct = 21 * std::sqrt(0.578 / 1.34) + 0.01;
+    double beff = 0, alpha = 0;
+    shape.root = shape.tip = -100;
+    EXPECT_EQ(shape.ClassifyOutstandPart(nullptr, 1.0, ct, 0, beff, alpha), 4);
+    const double beff4 = beff;
+    EXPECT_LT(beff4, shape.length);
+    EXPECT_EQ(shape.ClassifyOutstandPart(nullptr, 1.0, ct, 1, beff, alpha), 4);
+    EXPECT_EQ(beff, beff4);
+    EXPECT_EQ(shape.ClassifyOutstandPart(nullptr, 2.0, ct, 1, beff, alpha), 1);
+    EXPECT_EQ(beff, shape.length);
+    shape.root = shape.tip = 0;
+    EXPECT_EQ(shape.ClassifyOutstandPart(nullptr, 1.0, ct, 2, beff, alpha), 1);
+    EXPECT_EQ(alpha, 0.0);
+    shape.root = shape.tip = -100;
+    EXPECT_EQ(shape.ClassifyOutstandPart(nullptr, 1.0, ct, 3, beff, alpha), 4);
+    EXPECT_EQ(beff, beff4);
 }
 
 TEST_F(StlProfilTest, ReductionFactorStartsAboveTheLimitSlenderness)
