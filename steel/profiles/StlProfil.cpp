@@ -647,24 +647,24 @@ double CStlProfil::GetAxialStress(CQvRecord* pForce, CStalKapTverrResult* pResul
     return in.AxialStress();
 }
 
-double CStlProfil::GetBendingStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
+double CStlProfil::BendingStress(int nAxis, CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
 {
     CStressInputs in(*this, pForce, pResult, nClass);
-    const CStressInputs::SBending bending = in.Bending(axisY);
+    const CStressInputs::SBending bending = in.Bending(nAxis);
     if (nCorner >= 0 && in.CornerPoints())
-        return CStressInputs::BendingAt(axisY, bending, AcrossBendingAxis(*this, axisY, nCorner),
-                                        in.SecondMoment(axisY));
-    return in.GoverningBending(axisY, bending);
+        return CStressInputs::BendingAt(nAxis, bending, AcrossBendingAxis(*this, nAxis, nCorner),
+                                        in.SecondMoment(nAxis));
+    return in.GoverningBending(nAxis, bending);
+}
+
+double CStlProfil::GetBendingStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
+{
+    return BendingStress(axisY, pForce, pResult, nCorner, nClass);
 }
 
 double CStlProfil::GetBendingStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
 {
-    CStressInputs in(*this, pForce, pResult, nClass);
-    const CStressInputs::SBending bending = in.Bending(axisZ);
-    if (nCorner >= 0 && in.CornerPoints())
-        return CStressInputs::BendingAt(axisZ, bending, AcrossBendingAxis(*this, axisZ, nCorner),
-                                        in.SecondMoment(axisZ));
-    return in.GoverningBending(axisZ, bending);
+    return BendingStress(axisZ, pForce, pResult, nCorner, nClass);
 }
 
 double CStlProfil::GetShearStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)

@@ -426,6 +426,9 @@ protected:
     virtual void GetCornerStresses(CStressInputs& rInputs, int nFieldId, std::span<double> stresses);
     // Component nFieldId through its Get...Stress at each corner.
     void EachCornerStress(CStressInputs& rInputs, int nFieldId, std::span<double> stresses);
+    // The base's bending stress about y or z at corner nCorner, or its
+    // governing magnitude (nCorner -1, or a shape without corner points).
+    double BendingStress(int nAxis, CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass);
 
     // Sets up a new change view: no form view and no graphic frame (the
     // shapes that have views set theirs), the tree image.
